@@ -1,0 +1,16 @@
+#include "accent_keys.h"
+
+namespace zelmo {
+
+void mapAccentKey(char16_t& keyAscii)
+{
+    const char16_t typed = keyAscii;
+    for (const AccentKey& key : accentKeys) {
+        if (typed == key.typed) {
+            keyAscii = key.letter;
+            return;
+        }
+    }
+}
+
+} // namespace zelmo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// Keyboards without Hungarian letters: nine punctuation keys, and the same keys with Shift,
+// type the accented vowels in every answer box.
+namespace zelmo {
+
+struct AccentKey {
+    char16_t typed;
+    char16_t letter;
+};
+
+// The mapping in its stored order: the unshifted keys of a US keyboard, then the shifted ones.
+inline constexpr std::array<AccentKey, 18> accentKeys{{
+    {u'\'', u'á'}, {u';', u'é'}, {u'`', u'í'}, {u'\\', u'ű'}, {u'[', u'ő'}, {u'-', u'ü'},
+    {u'0', u'ö'},  {u']', u'ú'}, {u'=', u'ó'}, {u'"', u'Á'},  {u':', u'É'}, {u'~', u'Í'},
+    {u'|', u'Ű'},  {u'{', u'Ő'}, {u'_', u'Ü'}, {u')', u'Ö'},  {u'}', u'Ú'}, {u'+', u'Ó'},
+}};
+
+// Replaces the typed character by its accented letter if it is one of the mapped keys.
+// The incoming value is compared against a copy, so a replaced letter is never mapped again.
+void mapAccentKey(char16_t& keyAscii);
+
+// The legend of the unshifted half of the mapping, as the "&Char" button shows it.
+inline const QString legendText = QStringLiteral(
+    "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+
+} // namespace zelmo

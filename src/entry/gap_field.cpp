@@ -1,0 +1,53 @@
+#include "gap_field.h"
+
+#include "shell/toolkit/textbox.h"
+
+#include <map>
+
+namespace zelmo {
+namespace {
+
+std::map<QString, GapColors>& palette()
+{
+    static std::map<QString, GapColors> schemes;
+    return schemes;
+}
+
+} // namespace
+
+void setGapColors()
+{
+    palette()[QStringLiteral("al")] = {QStringLiteral("&Hbbc0ff"), QStringLiteral("&H0000ff")};
+}
+
+GapColors gapColors(const QString& key)
+{
+    const auto found = palette().find(key);
+    return found == palette().end() ? GapColors{} : found->second;
+}
+
+QColor colorFromHex(const QString& stored)
+{
+    bool ok = false;
+    const uint bgr = QStringView(stored).mid(2).toUInt(&ok, 16);
+    if (!stored.startsWith(QLatin1String("&H")) || !ok)
+        return {};
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+void toggleGap(TextBox& gap, const QString& key)
+{
+    const GapColors colors = gapColors(key);
+    if (gap.locked()) {
+        gap.setForeColor(Qt::black);
+        gap.setLocked(false);
+        gap.setFontSize(12);
+        gap.setBackColor(colorFromHex(colors.editColor));
+    } else {
+        gap.setForeColor(Qt::white);
+        gap.setLocked(true);
+        gap.setBackColor(colorFromHex(colors.lockedColor));
+    }
+}
+
+} // namespace zelmo

@@ -1,0 +1,114 @@
+#include "alap.h"
+
+#include "panels.h"
+#include "pictures.h"
+#include "shared.h"
+#include "sobre.h"
+#include "toolkit/controls.h"
+#include "toolkit/forms.h"
+#include "toolkit/units.h"
+#include "toolkit/window_system.h"
+
+namespace zelmo {
+namespace {
+
+constexpr quint32 menuBack = 0x00C0C0C0;
+constexpr quint32 aniButtonBack = 0x00E0E0E0;
+
+} // namespace
+
+Alap::Alap()
+    : Form(QStringLiteral("alap"), {.widthTwips = 5985,
+                                    .heightTwips = 6915,
+                                    .border = Border::FixedSingle,
+                                    .controlBox = true,
+                                    .inTaskBar = true,
+                                    .backColor = menuBack})
+{
+    setWindowIcon(zelmoIcon());
+    setFont(historicFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QWidget* area = client();
+
+    new Panel3D(area, QStringLiteral("Panel3D1"),
+                QStringLiteral("Choose an exercise and click on the icon"),
+                twips(360, 240, 5295, 750), historicFont(QStringLiteral("Times New Roman"), 14.25),
+                0x00808000, menuBack);
+
+    const QFont buttonFont = historicFont(QStringLiteral("MS Sans Serif"), 13.5);
+    const QFont labelFont = historicFont(QStringLiteral("Times New Roman"), 12);
+    const LabelLook labelLook{.foreColor = 0, .backColor = menuBack, .transparent = true};
+    struct Entry {
+        const char* button;
+        const char* caption;
+        QRect buttonPlace;
+        const char* label;
+        QString text;
+        QRect labelPlace;
+        const char* window;
+    };
+    const Entry entries[] = {
+        {"AniButton1", "&1", twips(360, 1440, 1215, 630), "Label1",
+         QStringLiteral("Put in the correct suffixes.") + QString(25, QLatin1Char(' ')) +
+             QStringLiteral("(Definite conjugation)"),
+         twips(1800, 1440, 3855, 615), "d1"},
+        {"AniButton3", "&2", twips(360, 2280, 1215, 630), "Label2",
+         QStringLiteral("Fill in the gaps with the proper verbs."), twips(1800, 2400, 3855, 375),
+         "d2"},
+        {"AniButton4", "&3", twips(360, 3120, 1215, 630), "Label4",
+         QStringLiteral("Fill in the gaps with the proper form of the personal pronouns."),
+         twips(1800, 3120, 3975, 735), "d3"},
+        {"AniPushButton1", "&4", twips(360, 3960, 1215, 630), "Label3",
+         QStringLiteral("Fill in the gaps. (Direct object)"), twips(1800, 4080, 3135, 375), "d4"},
+    };
+    int firstFrame = 0;
+    for (const Entry& entry : entries) {
+        auto* button = new AniButton(area, QLatin1String(entry.button), QLatin1String(entry.caption),
+                                     entry.buttonPlace, buttonFont, aniButtonBack, firstFrame++);
+        QLabel* label = makeLabel(area, QLatin1String(entry.label), entry.text, entry.labelPlace,
+                                  labelFont, labelLook);
+        button->setAccessibleDescription(label->text());
+        const QString window = QLatin1String(entry.window);
+        onClick(button, [this, window] { openExercise(window); });
+    }
+
+    Command1 = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&End"),
+                          twips(2400, 5760, 1215, 495),
+                          historicFont(QStringLiteral("MS Sans Serif"), 12));
+    onClick(Command1, [] {
+        forms().unload(QStringLiteral("hatter"));
+        forms().endProgram();
+    });
+
+    QMenu* mnuHelp = makeMenu(this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    mnuabout = makeMenuItem(mnuHelp, QStringLiteral("mnuabout"), QStringLiteral("&About..."));
+    onClick(mnuabout, [this] { openAbout(); });
+}
+
+void Alap::load()
+{
+    forms().show(QStringLiteral("hatter"));
+    centerForm(this);
+    setTopmost(this, true);
+    setTexts();
+    shared().titleText = shared().titleText + lessonSuffix;
+    setWindowTitle(shared().titleText);
+}
+
+void Alap::openExercise(const QString& window)
+{
+    Form* exercise = forms().show(window);
+    // Exercise 1 opens with all persons mixed: its "&1a-f" button stays disabled.
+    if (window == QLatin1String("d1") && exercise) {
+        if (auto* mixed = exercise->findChild<QPushButton*>(QStringLiteral("Command5")))
+            mixed->setEnabled(false);
+    }
+    forms().unload(this);
+}
+
+void Alap::openAbout()
+{
+    if (auto* about = qobject_cast<Sobre*>(forms().show(QStringLiteral("sobre"))))
+        about->enterAboutMode();
+}
+
+} // namespace zelmo

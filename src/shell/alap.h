@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+class QAction;
+class QPushButton;
+
+// alap ("base"): the main menu, from which the four exercises are opened.
+namespace zelmo {
+
+class Alap : public Form {
+    Q_OBJECT
+
+public:
+    Alap();
+    void load() override;
+
+private:
+    void openExercise(const QString& window);
+    void openAbout();
+
+    QPushButton* Command1; // End
+    QAction* mnuabout;
+};
+
+} // namespace zelmo

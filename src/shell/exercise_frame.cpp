@@ -1,0 +1,85 @@
+#include "exercise_frame.h"
+
+#include "entry/accent_keys.h"
+#include "pictures.h"
+#include "shared.h"
+#include "toolkit/controls.h"
+#include "toolkit/forms.h"
+#include "toolkit/units.h"
+#include "toolkit/window_system.h"
+
+namespace zelmo {
+
+QFont ExerciseWindow::buttonFont() { return historicFont(QStringLiteral("MS Sans Serif"), 9.75); }
+QFont ExerciseWindow::numberFont() { return historicFont(QStringLiteral("MS Sans Serif"), 13.5); }
+
+ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
+    : Form(QStringLiteral("d%1").arg(layout.number), layout.frame)
+    , number_(layout.number)
+{
+    setWindowIcon(zelmoIcon());
+    setFont(layout.font);
+    QWidget* area = client();
+
+    exit_ = makeButton(area, QStringLiteral("Command3"), QStringLiteral("&Exit"), layout.exitPlace,
+                       buttonFont());
+    onClick(exit_, [this] { goToWindow(QStringLiteral("alap")); });
+
+    makeLabel(area, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"),
+              layout.goToLabelPlace, historicFont(QStringLiteral("Arial"), 12),
+              {.foreColor = layout.goToLabelColor,
+               .backColor = layout.frame.backColor,
+               .transparent = true,
+               .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    for (const GoToButton& target : layout.goTo) {
+        QPushButton* button =
+            makeButton(area, target.name, target.caption, target.place, numberFont());
+        button->setAccessibleName(QStringLiteral("Go to exercise %1")
+                                      .arg(QString(target.caption).remove(QLatin1Char('&'))));
+        if (target.window.isEmpty()) {
+            button->setEnabled(false);
+        } else {
+            const QString window = target.window;
+            onClick(button, [this, window] { goToWindow(window); });
+        }
+    }
+
+    char_ = makeButton(area, layout.charName, QStringLiteral("&Char"), layout.charPlace,
+                       buttonFont());
+    onClick(char_, [this] { toggleLegend(); });
+    legend_ = makeLabel(area, layout.legend.name, layout.legend.leading + legendText,
+                        layout.legend.place, layout.legend.font,
+                        {.foreColor = layout.legend.foreColor,
+                         .backColor = layout.legend.backColor,
+                         .transparent = false,
+                         .border = true,
+                         .alignment = Qt::AlignCenter});
+    legend_->setAccessibleName(QStringLiteral("Accented letters"));
+    legend_->setVisible(false);
+
+    QMenu* mnuOptions = makeMenu(this, QStringLiteral("mnuOptions"), QStringLiteral("&Options"));
+    mnuOntop_ = makeMenuItem(mnuOptions, QStringLiteral("mnuOntop"), QStringLiteral("On&Top"));
+    mnuOntop_->setCheckable(true);
+    onClick(mnuOntop_, [this] { toggleOnTop(this, mnuOntop_); });
+}
+
+void ExerciseWindow::load()
+{
+    centerForm(this);
+    toggleOnTop(this, mnuOntop_);
+    setWindowTitle(shared().titleText + QStringLiteral(": %1.").arg(number_));
+}
+
+void ExerciseWindow::goToWindow(const QString& window)
+{
+    forms().show(window);
+    forms().unload(this);
+}
+
+void ExerciseWindow::toggleLegend()
+{
+    legend_->setVisible(legend_->isHidden());
+    focusAnswerEntry();
+}
+
+} // namespace zelmo

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <QFont>
+#include <QRect>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+// What the four exercise windows share: the frame, the caption "titleText: n.", centring and
+// On Top at load, the Exit button, "Go to exercise:" with its numbered buttons, and the "&Char"
+// button with the legend of the accented-letter keys.
+namespace zelmo {
+
+struct GoToButton {
+    QString name;    // objectName, as "Command7"
+    QString caption; // as "&2"
+    QRect place;     // in pixels
+    QString window;  // the exercise it opens; empty for the window's own number (disabled)
+};
+
+struct LegendLook {
+    QString name;
+    QRect place;
+    QFont font;
+    quint32 foreColor;
+    quint32 backColor;
+    QString leading; // what stands before the legend text (one space in exercise 1)
+};
+
+struct ExerciseLayout {
+    int number; // 1..4: the caption ends in ": n."
+    Form::Frame frame;
+    QFont font;
+    QRect exitPlace;
+    QRect goToLabelPlace;
+    quint32 goToLabelColor;
+    std::vector<GoToButton> goTo;
+    QString charName;
+    QRect charPlace;
+    LegendLook legend;
+};
+
+class ExerciseWindow : public Form {
+    Q_OBJECT
+
+public:
+    explicit ExerciseWindow(const ExerciseLayout& layout);
+
+    // Centres the window, runs the On Top handler once and sets the caption. A window's own load
+    // calls this first.
+    void load() override;
+
+    QAction* mnuOntop() const { return mnuOntop_; }
+    QPushButton* exitButton() const { return exit_; }
+    QPushButton* charButton() const { return char_; }
+    QLabel* legend() const { return legend_; }
+
+    // Shows the other window, then unloads this one.
+    void goToWindow(const QString& window);
+
+protected:
+    // After "&Char" the keyboard goes back to the answer entry; each exercise says where.
+    virtual void focusAnswerEntry() {}
+
+    // Fonts of the buttons: 9.75 point for the text buttons, 13.5 for the numbered ones.
+    static QFont buttonFont();
+    static QFont numberFont();
+
+private:
+    void toggleLegend();
+
+    int number_;
+    QAction* mnuOntop_;
+    QPushButton* exit_;
+    QPushButton* char_;
+    QLabel* legend_;
+};
+
+} // namespace zelmo

@@ -1,0 +1,41 @@
+#include "shared.h"
+
+#include "toolkit/messages.h"
+#include "toolkit/window_system.h"
+
+#include <QAction>
+
+namespace zelmo {
+
+SharedTexts& shared()
+{
+    static SharedTexts texts;
+    return texts;
+}
+
+void setTexts()
+{
+    shared().titleText = QStringLiteral("  Zelmo!");
+    shared().wrongText =
+        QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+}
+
+void toggleOnTop(QWidget* window, QAction* mnuOntop)
+{
+    // A checkable action flips its own check before its handler runs; the item's state is kept
+    // apart so that the handler decides by the check mark the user saw.
+    static const char* const checkedState = "zelmoChecked";
+    mnuOntop->setCheckable(true);
+    const bool makeTopmost = !mnuOntop->property(checkedState).toBool();
+    setTopmost(window, makeTopmost);
+    mnuOntop->setProperty(checkedState, makeTopmost);
+    mnuOntop->setChecked(makeTopmost);
+}
+
+void showWrongAnswer()
+{
+    beep();
+    msgBox(shared().wrongText, MessageStyle::Exclamation, shared().titleText);
+}
+
+} // namespace zelmo

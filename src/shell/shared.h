@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QWidget;
+
+// The values that outlive the windows, and the placement routines every window uses.
+namespace zelmo {
+
+struct SharedTexts {
+    QString titleText; // window and message-box title
+    QString wrongText; // the wrong-answer message of all four exercises
+    int splashDone = 0; // 1 once the about box has been unloaded: it is the about box from then on
+};
+
+SharedTexts& shared();
+
+// titleText "  Zelmo!" and the wrong-answer text; the menu's load appends the lesson to the title.
+void setTexts();
+
+inline const QString lessonSuffix = QStringLiteral(" ---  13. lecke");
+
+// The "On&Top" item: toggles the window between topmost and not, and shows the state as a check.
+void toggleOnTop(QWidget* window, QAction* mnuOntop);
+
+// The wrong-answer reaction shared by every exercise: the beep, then wrongText in a box.
+void showWrongAnswer();
+
+} // namespace zelmo

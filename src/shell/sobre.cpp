@@ -1,0 +1,153 @@
+#include "sobre.h"
+
+#include "panels.h"
+#include "pictures.h"
+#include "shared.h"
+#include "toolkit/controls.h"
+#include "toolkit/forms.h"
+#include "toolkit/messages.h"
+#include "toolkit/picture.h"
+#include "toolkit/units.h"
+#include "toolkit/window_system.h"
+
+namespace zelmo {
+namespace {
+
+constexpr quint32 aboutBack = 0x00C0C0C0;
+const QString crlf = QStringLiteral("\r\n");
+
+} // namespace
+
+Sobre::Sobre()
+    : Form(QStringLiteral("sobre"), {.widthTwips = 5445,
+                                     .heightTwips = 3405,
+                                     .border = Border::FixedSingle,
+                                     .controlBox = false,
+                                     .inTaskBar = true,
+                                     .backColor = aboutBack})
+{
+    setWindowTitle(QStringLiteral("  About Zelmo!"));
+    setWindowIcon(zelmoIcon());
+    setFont(historicFont(QStringLiteral("MS Sans Serif"), 12));
+    setCursor(Qt::WaitCursor);
+    QWidget* area = client();
+
+    auto* SSPanel1 = new Panel3D(area, QStringLiteral("SSPanel1"), QString(),
+                                 twips(120, 120, 5175, 3135), font(), 0, aboutBack);
+    new Panel3D(SSPanel1, QStringLiteral("SSPanel2"), QStringLiteral("Z E L M O !"),
+                twips(1200, 480, 2655, 495), historicFont(QStringLiteral("Times New Roman"), 18),
+                0, aboutBack);
+    const LabelLook plain{.foreColor = 0, .backColor = aboutBack, .transparent = true};
+    LabelLook centred = plain;
+    centred.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    makeLabel(SSPanel1, QStringLiteral("Label5"),
+              QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+              twips(1080, 960, 3135, 615),
+              historicFont(QStringLiteral("Times New Roman"), 12, false), centred);
+    makeLabel(SSPanel1, QStringLiteral("Label1"),
+              QStringLiteral("On the basis of the book: Brevanto  "), twips(360, 1680, 3975, 255),
+              historicFont(QStringLiteral("Times New Roman"), 9, false, true), plain);
+    makeLabel(SSPanel1, QStringLiteral("Label4"),
+              QStringLiteral("Exercises for lesson 13\nof the textbook"),
+              twips(360, 2040, 1455, 615), historicFont(QStringLiteral("Times New Roman"), 9, false),
+              plain);
+    Image1 = new PictureBox(SSPanel1, QStringLiteral("Image1"), twips(4560, 120, 495, 495));
+    makeLabel(SSPanel1, QStringLiteral("Label6"), QStringLiteral("For more information click here:"),
+              twips(1920, 2760, 2775, 255),
+              historicFont(QStringLiteral("Times New Roman"), 9.75, false, true), plain);
+    Image2 = new PictureBox(SSPanel1, QStringLiteral("Image2"), twips(4680, 2640, 360, 360));
+    Image2->setPicture(&infoPicture());
+    Image2->setAccessibleName(QStringLiteral("More information"));
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->onClick([] {
+        msgBox(informationText(), MessageStyle::Information, QStringLiteral("About Zelmo!"));
+    });
+
+    Command1 = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&OK"),
+                          twips(360, 2760, 855, 375),
+                          historicFont(QStringLiteral("MS Sans Serif"), 9.75));
+    Command1->setVisible(false);
+    Command1->raise();
+    onClick(Command1, [this] { forms().unload(this); });
+
+    // The three frames of the animation, kept in hidden pictures as stored.
+    PictureBox** stores[] = {&Image3, &Image4, &Image5};
+    for (int frame = 0; frame < aboutFrameCount; ++frame) {
+        *stores[frame] = new PictureBox(area, QStringLiteral("Image%1").arg(frame + 3),
+                                        twips(240 + 720 * frame, 3000, 615, 495));
+        (*stores[frame])->setPicture(&aboutFrame(frame));
+        (*stores[frame])->setVisible(false);
+    }
+
+    Timer1 = makeTimer(this, QStringLiteral("Timer1"), 800);
+    onTick(Timer1, [this] {
+        Timer1->stop();
+        forms().show(QStringLiteral("alap"));
+        forms().unload(this);
+    });
+    Timer2 = makeTimer(this, QStringLiteral("Timer2"), 700);
+    onTick(Timer2, [this] { animate(); });
+}
+
+void Sobre::load()
+{
+    centerForm(this);
+    setTopmost(this, true);
+    Image1->setPicture(Image3->picture());
+    showWindow();
+    Timer2->start();
+    if (shared().splashDone == 0) {
+        setCursor(Qt::WaitCursor);
+        Command1->setVisible(false);
+        Timer1->start();
+    } else {
+        unsetCursor();
+        Command1->setVisible(true);
+        Timer1->stop();
+    }
+}
+
+void Sobre::unloadHandler()
+{
+    Timer1->stop();
+    Timer2->stop();
+    shared().splashDone = 1;
+}
+
+void Sobre::enterAboutMode()
+{
+    Timer1->stop();
+    unsetCursor();
+    Command1->setEnabled(true);
+    Command1->setVisible(true);
+    Command1->setFocus();
+}
+
+void Sobre::animate()
+{
+    const Picture* shown = Image1->picture();
+    if (shown == Image3->picture())
+        Image1->setPicture(Image4->picture());
+    else if (shown == Image4->picture())
+        Image1->setPicture(Image5->picture());
+    else if (shown == Image5->picture())
+        Image1->setPicture(Image3->picture());
+}
+
+QString Sobre::informationText()
+{
+    const QString indent(5, QLatin1Char(' '));
+    return indent +
+           QStringLiteral("This program is the first (trial) version of a component of a "
+                          "multimedia software package being developed on the basis of the "
+                          "textbook Brevanto, a textbook of Hungarian for foreigners.") +
+           crlf + crlf + indent +
+           QStringLiteral("It offers four exercises on the verb and the direct object for "
+                          "lesson 13 of the textbook.") +
+           crlf + crlf + indent +
+           QStringLiteral("If you have any remark or suggestion, or you just want to let us know "
+                          "you are using the program, please contact me:  ") +
+           crlf + QString(49, QLatin1Char(' ')) + contactAddress;
+}
+
+} // namespace zelmo

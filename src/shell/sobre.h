@@ -1,0 +1,43 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+class QPushButton;
+class QTimer;
+
+// sobre ("about"): the about box, which is also the start-up splash.
+namespace zelmo {
+
+class PictureBox;
+
+// The address the information message gives for remarks and suggestions.
+inline const QString contactAddress = QStringLiteral("zelmo@example.org");
+
+class Sobre : public Form {
+    Q_OBJECT
+
+public:
+    Sobre();
+    void load() override;
+    void unloadHandler() override;
+
+    // About mode: normal pointer, OK shown, no splash timer.
+    void enterAboutMode();
+
+    // The text of the information message behind the small picture.
+    static QString informationText();
+
+private:
+    void animate();
+
+    QPushButton* Command1; // OK
+    PictureBox* Image1;    // the visible animation frame
+    PictureBox* Image2;    // the small information picture
+    PictureBox* Image3;
+    PictureBox* Image4;
+    PictureBox* Image5;
+    QTimer* Timer1; // splash: 800 ms
+    QTimer* Timer2; // animation: 700 ms
+};
+
+} // namespace zelmo

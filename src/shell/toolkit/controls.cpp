@@ -1,0 +1,125 @@
+#include "controls.h"
+
+#include "dispatch.h"
+#include "form.h"
+#include "units.h"
+
+#include <QMenuBar>
+#include <QRegularExpression>
+
+namespace zelmo {
+namespace {
+
+QString withoutAccessKey(QString caption)
+{
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return caption.trimmed();
+}
+
+} // namespace
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& geometry, const QFont& font)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(withoutAccessKey(caption));
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+void setLabelColors(QLabel* label, quint32 foreColor, quint32 backColor, bool transparent)
+{
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::WindowText, vbColor(foreColor));
+    colors.setColor(QPalette::Window, vbColor(backColor));
+    label->setPalette(colors);
+    label->setAutoFillBackground(!transparent);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
+                  const QRect& geometry, const QFont& font, const LabelLook& look)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(look.alignment);
+    label->setWordWrap(look.wordWrap);
+    label->setAccessibleName(caption.isEmpty() ? name : caption.trimmed());
+    if (look.border) {
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+    }
+    setLabelColors(label, look.foreColor, look.backColor, look.transparent);
+    return label;
+}
+
+QComboBox* makeDropDown(QWidget* parent, const QString& name, const QRect& geometry,
+                        const QFont& font, quint32 backColor)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setAccessibleName(name);
+    list->setEditable(false);
+    list->setGeometry(geometry);
+    list->setFont(font);
+    QPalette colors = list->palette();
+    colors.setColor(QPalette::Button, vbColor(backColor));
+    colors.setColor(QPalette::Base, vbColor(backColor));
+    list->setPalette(colors);
+    return list;
+}
+
+QMenu* makeMenu(Form* form, const QString& name, const QString& caption)
+{
+    QMenu* menu = form->menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    return item;
+}
+
+void onClick(QAbstractButton* button, std::function<void()> handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [handler = std::move(handler)] { runHandler(handler); });
+}
+
+void onClick(QAction* item, std::function<void()> handler)
+{
+    QObject::connect(item, &QAction::triggered, item,
+                     [handler = std::move(handler)] { runHandler(handler); });
+}
+
+void onChoose(QComboBox* list, std::function<void()> handler)
+{
+    QObject::connect(list, &QComboBox::activated, list,
+                     [handler = std::move(handler)](int) { runHandler(handler); });
+}
+
+void onTick(QTimer* timer, std::function<void()> handler)
+{
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [handler = std::move(handler)] { runHandler(handler); });
+}
+
+QTimer* makeTimer(QObject* parent, const QString& name, int intervalMs)
+{
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(name);
+    timer->setInterval(intervalMs);
+    return timer;
+}
+
+} // namespace zelmo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+// Building the controls of a window at their stored places, and wiring their handlers so that
+// every handler runs under the window rules of dispatch.h.
+namespace zelmo {
+
+class Form;
+
+struct LabelLook {
+    quint32 foreColor = 0x00000000;
+    quint32 backColor = 0x00C0C0C0;
+    bool transparent = false;
+    bool border = false;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap = true;
+};
+
+// A command button; the caption's "&" marks its access key.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& geometry, const QFont& font);
+
+// A label: caption, colours, border and alignment as stored.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
+                  const QRect& geometry, const QFont& font, const LabelLook& look);
+void setLabelColors(QLabel* label, quint32 foreColor, quint32 backColor, bool transparent);
+
+// A drop-down list whose only choices are its items.
+QComboBox* makeDropDown(QWidget* parent, const QString& name, const QRect& geometry,
+                        const QFont& font, quint32 backColor);
+
+// A top-level menu of the window with its items.
+QMenu* makeMenu(Form* form, const QString& name, const QString& caption);
+QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption);
+
+// Click of a button or menu item; choice of an item of a drop-down list; tick of a timer.
+void onClick(QAbstractButton* button, std::function<void()> handler);
+void onClick(QAction* item, std::function<void()> handler);
+void onChoose(QComboBox* list, std::function<void()> handler);
+void onTick(QTimer* timer, std::function<void()> handler);
+
+QTimer* makeTimer(QObject* parent, const QString& name, int intervalMs);
+
+} // namespace zelmo

@@ -1,0 +1,74 @@
+#include "event_rules.h"
+
+#include "dispatch.h"
+#include "form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace zelmo {
+namespace {
+
+QPointer<QWidget> focusLost;
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+class EventRules final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && watched->isWidgetType()) {
+            focusLost = static_cast<QWidget*>(watched);
+        } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (isEnter(key))
+                return routeEnter(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+private:
+    static bool routeEnter(QWidget* receiver)
+    {
+        if (qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver))
+            return false;
+        Form* form = formOf(receiver);
+        if (!form)
+            return false;
+        if (auto* button = qobject_cast<QAbstractButton*>(receiver)) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+        QPushButton* target = form->defaultButton();
+        if (target && target->isEnabled() && target->isVisible())
+            target->click();
+        // With or without a default button, Enter is no key of a text box.
+        return target != nullptr || receiver->inherits("zelmo::TextBox");
+    }
+};
+
+} // namespace
+
+void installEventRules()
+{
+    static EventRules* rules = nullptr;
+    if (rules || !qApp)
+        return;
+    rules = new EventRules(qApp);
+    qApp->installEventFilter(rules);
+}
+
+QWidget* lastFocusLost() { return focusLost.data(); }
+
+} // namespace zelmo

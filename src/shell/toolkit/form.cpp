@@ -1,0 +1,138 @@
+#include "form.h"
+
+#include "event_rules.h"
+#include "forms.h"
+#include "units.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <algorithm>
+
+namespace zelmo {
+namespace {
+
+// What the stored outer size spent on decoration, in pixels, on the desktop the windows were
+// drawn for: the frame on each side, the caption and one row of menu bar.
+int borderWidth(Form::Border border)
+{
+    switch (border) {
+    case Form::Border::None:
+        return 0;
+    case Form::Border::FixedSingle:
+        return 3;
+    case Form::Border::Sizable:
+        break;
+    }
+    return 4;
+}
+constexpr int storedCaptionHeight = 18;
+constexpr int storedMenuHeight = 19;
+constexpr int controlMargin = 8; // room kept beyond the right and bottom edges of the controls
+
+Qt::WindowFlags flagsFor(const Form::Frame& frame)
+{
+    Qt::WindowFlags flags = frame.inTaskBar ? Qt::Window : Qt::Tool;
+    if (frame.border == Form::Border::None)
+        return flags | Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (frame.controlBox)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frame.border == Form::Border::Sizable && frame.controlBox)
+        flags |= Qt::WindowMinMaxButtonsHint;
+    return flags;
+}
+
+} // namespace
+
+Form::Form(const QString& name, const Frame& frame)
+    : QMainWindow(nullptr, flagsFor(frame))
+    , frame_(frame)
+    , client_(new QWidget(this))
+{
+    installEventRules();
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    client_->setObjectName(name + QStringLiteral("_client"));
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, vbColor(frame.backColor));
+    client_->setPalette(palette);
+    setCentralWidget(client_);
+}
+
+void Form::fitToControls()
+{
+    if (fitted_)
+        return;
+    fitted_ = true;
+    if (frame_.maximised)
+        return;
+    const int border = borderWidth(frame_.border);
+    const bool hasMenu = menuWidget() != nullptr;
+    int width = px(frame_.widthTwips) - 2 * border;
+    int height = px(frame_.heightTwips) - 2 * border;
+    if (frame_.border != Border::None)
+        height -= storedCaptionHeight;
+    if (hasMenu)
+        height -= storedMenuHeight;
+    // The stored sizes cut some controls short; every control is shown whole.
+    for (const QObject* child : client_->children()) {
+        if (const auto* widget = qobject_cast<const QWidget*>(child)) {
+            width = std::max(width, widget->geometry().right() + 1 + controlMargin);
+            height = std::max(height, widget->geometry().bottom() + 1 + controlMargin);
+        }
+    }
+    const int menuHeight = hasMenu ? menuWidget()->sizeHint().height() : 0;
+    const QSize size(width, height + menuHeight);
+    if (frame_.border == Border::Sizable)
+        resize(size);
+    else
+        setFixedSize(size);
+}
+
+void Form::showWindow()
+{
+    fitToControls();
+    if (!isVisible()) {
+        if (frame_.maximised)
+            showMaximized();
+        else
+            show();
+    }
+    raise();
+    activateWindow();
+}
+
+QSize Form::outerSize() const
+{
+    const QRect outer = frameGeometry();
+    if (isVisible() && outer.size() != size())
+        return outer.size();
+    QSize inner = size();
+    if (!fitted_)
+        const_cast<Form*>(this)->fitToControls();
+    inner = size();
+    if (frame_.border == Border::None)
+        return inner;
+    // Before the window manager has framed it, reckon with a usual frame.
+    const int border = borderWidth(frame_.border);
+    return {inner.width() + 2 * border, inner.height() + 2 * border + storedCaptionHeight + 6};
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (unloading_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (frame_.controlBox || frame_.border == Border::None)
+        forms().unload(this);
+}
+
+Form* formOf(const QWidget* widget)
+{
+    return widget ? qobject_cast<Form*>(widget->window()) : nullptr;
+}
+
+} // namespace zelmo

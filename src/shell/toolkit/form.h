@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+
+// A window of the program: its controls sit at their stored places on the client area, it has
+// load and unload handlers that the window registry runs, and it may have one default button.
+namespace zelmo {
+
+class Form : public QMainWindow {
+    Q_OBJECT
+
+public:
+    enum class Border { None, FixedSingle, Sizable };
+
+    struct Frame {
+        int widthTwips = 0; // the stored outer size, caption and menu bar included
+        int heightTwips = 0;
+        Border border = Border::Sizable;
+        bool controlBox = true; // system menu and close button
+        bool inTaskBar = true;
+        quint32 backColor = 0x00C0C0C0;
+        bool maximised = false;
+    };
+
+    Form(const QString& name, const Frame& frame);
+
+    // The area under the menu bar on which the controls are placed, in twips converted to pixels.
+    QWidget* client() const { return client_; }
+
+    virtual void load() {}
+    virtual void unloadHandler() {}
+
+    // Enter presses it wherever the focus is in this window (a focused button takes Enter itself).
+    void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+    QPushButton* defaultButton() const { return defaultButton_; }
+
+    // Shows the window at its stored size (the registry calls this; load handlers may too).
+    void showWindow();
+    // The outer size in pixels that the window occupies on screen, frame included.
+    QSize outerSize() const;
+
+    bool unloading() const { return unloading_; }
+    void markUnloading() { unloading_ = true; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fitToControls();
+
+    Frame frame_;
+    QWidget* client_;
+    QPointer<QPushButton> defaultButton_;
+    bool unloading_ = false;
+    bool fitted_ = false;
+};
+
+// The window a control sits in, if it is one of the program's windows.
+Form* formOf(const QWidget* widget);
+
+} // namespace zelmo

@@ -1,0 +1,92 @@
+#include "forms.h"
+
+#include "dispatch.h"
+
+#include <QCoreApplication>
+
+namespace zelmo {
+
+Forms& forms()
+{
+    static Forms registry;
+    return registry;
+}
+
+void Forms::registerForm(const QString& name, Factory factory)
+{
+    factories_[name] = std::move(factory);
+}
+
+Form* Forms::find(const QString& name) const
+{
+    const auto found = loaded_.find(name);
+    return found == loaded_.end() ? nullptr : found->second;
+}
+
+Form* Forms::show(const QString& name)
+{
+    if (ended_)
+        return nullptr;
+    Form* form = find(name);
+    if (!form) {
+        const auto factory = factories_.find(name);
+        if (factory == factories_.end())
+            return nullptr;
+        form = factory->second();
+        loaded_[name] = form;
+        runHandler([form] { form->load(); });
+        if (ended_ || find(name) != form)
+            return find(name); // the load ended the program or unloaded the window again
+    }
+    form->showWindow();
+    return form;
+}
+
+void Forms::unload(const QString& name)
+{
+    if (Form* form = find(name))
+        unload(form);
+}
+
+void Forms::unload(Form* form)
+{
+    if (ended_ || !form || form->unloading() || find(form->objectName()) != form)
+        return;
+    form->markUnloading();
+    runHandler([form] { form->unloadHandler(); });
+    loaded_.erase(form->objectName());
+    form->close();
+    form->hide();
+    form->deleteLater();
+    if (loaded_.empty())
+        endProgram();
+}
+
+void Forms::endProgram()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    for (auto& [name, form] : loaded_) {
+        form->markUnloading();
+        form->hide();
+        form->deleteLater();
+    }
+    loaded_.clear();
+    if (quit_)
+        quit_(0);
+    else
+        QCoreApplication::exit(0);
+}
+
+void Forms::reset()
+{
+    for (auto& [name, form] : loaded_) {
+        form->markUnloading();
+        delete form;
+    }
+    loaded_.clear();
+    ended_ = false;
+}
+
+} // namespace zelmo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "form.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+// The window registry: shows windows by name (loading them first when needed), unloads them and
+// ends the program. Unloading destroys a window; the next show builds it anew in its stored state.
+namespace zelmo {
+
+class Forms {
+public:
+    using Factory = std::function<Form*()>;
+
+    void registerForm(const QString& name, Factory factory);
+
+    // Loads the window if it is not loaded (its load handler runs), then shows it or brings it
+    // forward. Returns the window, or null if no window of that name exists.
+    Form* show(const QString& name);
+    // The loaded window of that name, or null; never loads.
+    Form* find(const QString& name) const;
+    bool isLoaded(const QString& name) const { return find(name) != nullptr; }
+
+    // Runs the unload handler, then closes and destroys the window. When the last window has gone
+    // the program ends.
+    void unload(const QString& name);
+    void unload(Form* form);
+
+    // Ends the program at once: no further unload handler runs, every window closes.
+    void endProgram();
+    bool ended() const { return ended_; }
+
+    // What ending the program does; tests put a recorder here. The default leaves the event loop.
+    void setQuit(std::function<void(int)> quit) { quit_ = std::move(quit); }
+
+    // Destroys every window without running a handler and forgets that the program ended.
+    void reset();
+
+private:
+    std::map<QString, Factory> factories_;
+    std::map<QString, Form*> loaded_;
+    std::function<void(int)> quit_;
+    bool ended_ = false;
+};
+
+Forms& forms();
+
+} // namespace zelmo

@@ -1,0 +1,60 @@
+#include "messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace zelmo {
+namespace {
+
+MessageService*& current()
+{
+    static DesktopMessages desktop;
+    static MessageService* service = &desktop;
+    return service;
+}
+
+QMessageBox::Icon iconFor(MessageStyle style)
+{
+    switch (style) {
+    case MessageStyle::Critical:
+        return QMessageBox::Critical;
+    case MessageStyle::Exclamation:
+        return QMessageBox::Warning;
+    case MessageStyle::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+void DesktopMessages::message(const QString& caption, const QString& text, MessageStyle style)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(iconFor(style), caption, shown, QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("messageBox"));
+    // The exercise windows stay above other windows; their messages must not fall behind them.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void DesktopMessages::beep() { QApplication::beep(); }
+
+MessageService& messages() { return *current(); }
+
+void setMessageService(MessageService* service)
+{
+    static DesktopMessages desktop;
+    current() = service ? service : &desktop;
+}
+
+void msgBox(const QString& text, MessageStyle style, const QString& caption)
+{
+    messages().message(caption, text, style);
+}
+
+void beep() { messages().beep(); }
+
+} // namespace zelmo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Modal message boxes and the system beep, behind one service so that tests can record them.
+namespace zelmo {
+
+// The message-box styles: the icon beside the single OK button.
+enum class MessageStyle { Critical = 16, Exclamation = 48, Information = 64 };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual void message(const QString& caption, const QString& text, MessageStyle style) = 0;
+    virtual void beep() = 0;
+};
+
+// Real modal boxes with one OK button, and the system beep.
+class DesktopMessages final : public MessageService {
+public:
+    void message(const QString& caption, const QString& text, MessageStyle style) override;
+    void beep() override;
+};
+
+MessageService& messages();
+// Replaces the service (nullptr restores the desktop one); the caller keeps ownership.
+void setMessageService(MessageService* service);
+
+// Shorthands used by the windows.
+void msgBox(const QString& text, MessageStyle style, const QString& caption);
+void beep();
+
+} // namespace zelmo

@@ -1,0 +1,83 @@
+#include "picture.h"
+
+#include "dispatch.h"
+
+#include <QIconEngine>
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace zelmo {
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& geometry)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setAccessibleName(name);
+    setGeometry(geometry);
+}
+
+void PictureBox::setPicture(const Picture* picture)
+{
+    if (picture_ == picture)
+        return;
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::setBackground(const QColor& color)
+{
+    background_ = color;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (background_.isValid())
+        painter.fillRect(rect(), background_);
+    if (picture_ && picture_->paint)
+        picture_->paint(painter, QRectF(rect()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (click_ && rect().contains(event->position().toPoint()))
+        runHandler(click_);
+}
+
+namespace {
+
+class PaintedIconEngine final : public QIconEngine {
+public:
+    explicit PaintedIconEngine(Picture picture)
+        : picture_(std::move(picture))
+    {
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        picture_.paint(*painter, QRectF(rect));
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap image(size);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return image;
+    }
+    QIconEngine* clone() const override { return new PaintedIconEngine(picture_); }
+
+private:
+    Picture picture_;
+};
+
+} // namespace
+
+QIcon paintedIcon(const Picture& picture) { return QIcon(new PaintedIconEngine(picture)); }
+
+} // namespace zelmo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QIcon>
+#include <QPainter>
+#include <QWidget>
+#include <functional>
+
+// Pictures are drawn in code at whatever size and scale they are shown, so they stay sharp.
+namespace zelmo {
+
+struct Picture {
+    std::function<void(QPainter&, const QRectF&)> paint;
+};
+
+// A picture box or image: shows a picture stretched to its size, or nothing. Pictures are compared
+// by identity (the same Picture object).
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    PictureBox(QWidget* parent, const QString& name, const QRect& geometry);
+
+    const Picture* picture() const { return picture_; }
+    void setPicture(const Picture* picture);
+    void clearPicture() { setPicture(nullptr); }
+
+    // A filled background (a picture box); an image has none.
+    void setBackground(const QColor& color);
+
+    void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const Picture* picture_ = nullptr;
+    QColor background_;
+    std::function<void()> click_;
+};
+
+// An icon painted by the picture at every size it is asked for.
+QIcon paintedIcon(const Picture& picture);
+
+} // namespace zelmo

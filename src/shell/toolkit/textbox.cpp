@@ -1,0 +1,254 @@
+#include "textbox.h"
+
+#include "dispatch.h"
+#include "event_rules.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace zelmo {
+
+TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font)
+    : QTextEdit(parent)
+{
+    setObjectName(name);
+    setAccessibleName(name);
+    setGeometry(geometry);
+    setFont(font);
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    document()->setDocumentMargin(2);
+    setBackColor(Qt::white);
+    setForeColor(Qt::black);
+    connect(document(), &QTextDocument::contentsChanged, this, &TextBox::textMayHaveChanged);
+}
+
+QString TextBox::text() const { return toPlainText(); }
+
+void TextBox::setText(const QString& text)
+{
+    if (text == lastText_)
+        return;
+    setPlainText(text);
+    setSelStart(0);
+}
+
+void TextBox::setLocked(bool locked)
+{
+    setReadOnly(locked);
+    // A locked box still takes the focus, shows its caret and lets the keys move it.
+    setTextInteractionFlags(locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                   : Qt::TextEditorInteraction);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QColor TextBox::foreColor() const { return palette().color(QPalette::Text); }
+
+void TextBox::setForeColor(const QColor& color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, color);
+    setPalette(colors);
+}
+
+QColor TextBox::backColor() const { return palette().color(QPalette::Base); }
+
+void TextBox::setBackColor(const QColor& color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, color);
+    setPalette(colors);
+}
+
+void TextBox::setFontSize(qreal points)
+{
+    QFont changed = font();
+    changed.setPointSizeF(points);
+    setFont(changed);
+}
+
+void TextBox::setTextAlignment(Qt::Alignment alignment)
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+void TextBox::setBorder(bool border)
+{
+    setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TextBox::setVerticalScrollBar(bool shown)
+{
+    setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+int TextBox::selStart() const
+{
+    const QTextCursor cursor = textCursor();
+    return std::min(cursor.anchor(), cursor.position());
+}
+
+void TextBox::setSelStart(int position)
+{
+    QTextCursor cursor = textCursor();
+    const int end = document()->characterCount() - 1;
+    cursor.setPosition(std::clamp(position, 0, std::max(end, 0)));
+    setTextCursor(cursor);
+}
+
+int TextBox::selLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return std::abs(cursor.position() - cursor.anchor());
+}
+
+void TextBox::setSelLength(int length)
+{
+    QTextCursor cursor = textCursor();
+    const int start = selStart();
+    const int end = document()->characterCount() - 1;
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + length, start, std::max(end, start)),
+                       QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString TextBox::selText() const
+{
+    QString selected = textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return selected;
+}
+
+void TextBox::setSelText(const QString& replacement)
+{
+    QTextCursor cursor = textCursor();
+    cursor.insertText(replacement);
+    setTextCursor(cursor);
+}
+
+void TextBox::moveCaretToEnd()
+{
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+QString TextBox::mapTyped(const QString& typed)
+{
+    if (typed.size() != 1 || !keyPress_)
+        return typed;
+    char16_t code = typed.at(0).unicode();
+    runHandler([&] { keyPress_(code); });
+    return code == 0 ? QString() : QString(QChar(code));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (keyDown_) {
+        const int key = event->key();
+        const Qt::KeyboardModifiers shift = event->modifiers();
+        runHandler([&] { keyDown_(key, shift); });
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        event->accept(); // no line breaks and no tabs in a text box
+        return;
+    }
+    const QString typed = event->text();
+    const bool character = typed.size() == 1 && typed.at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (!character || !keyPress_) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    const QString inserted = mapTyped(typed);
+    if (inserted == typed) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!isReadOnly() && !inserted.isEmpty())
+        insertPlainText(inserted);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // A dead key or compose sequence that commits one character is typed like a key.
+    const QString committed = event->commitString();
+    if (committed.size() != 1 || !event->preeditString().isEmpty() || !keyPress_ ||
+        !committed.at(0).isPrint()) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    const QString inserted = mapTyped(committed);
+    QInputMethodEvent replaced(event->preeditString(), event->attributes());
+    replaced.setCommitString(isReadOnly() ? QString() : inserted, event->replacementStart(),
+                             event->replacementLength());
+    QTextEdit::inputMethodEvent(&replaced);
+    event->accept();
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (!gotFocus_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::MenuBarFocusReason)
+        return;
+    const QWidget* from = lastFocusLost();
+    if (!from || from == this || from->window() != window())
+        return;
+    deferGotFocus(this, [this] {
+        if (gotFocus_)
+            gotFocus_();
+    });
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    if (click_)
+        runHandler(click_);
+}
+
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText();
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source)
+{
+    // Pasted text keeps its characters, as plain text.
+    if (source->hasText())
+        textCursor().insertText(source->text());
+}
+
+QMimeData* TextBox::createMimeDataFromSelection() const
+{
+    auto* data = new QMimeData;
+    data->setText(selText());
+    return data;
+}
+
+void TextBox::textMayHaveChanged()
+{
+    const QString now = toPlainText();
+    if (now == lastText_)
+        return;
+    lastText_ = now;
+    if (change_)
+        runHandler(change_);
+}
+
+} // namespace zelmo

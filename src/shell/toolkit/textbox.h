@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QTextEdit>
+#include <functional>
+
+// A text box as the windows use it. Its key-press handler gets the typed character by reference
+// and the character it leaves is the one the box inserts (0 inserts nothing). Key-down reports
+// every key that goes down, also in a locked box. Got-focus runs after the handler that moved
+// the focus has returned, and only when the focus came from another control of the same window.
+// Enter and Tab are never keys of a text box: Enter presses the window's default button and Tab
+// moves the focus.
+namespace zelmo {
+
+class TextBox : public QTextEdit {
+    Q_OBJECT
+
+public:
+    TextBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font);
+
+    QString text() const;
+    void setText(const QString& text);
+
+    bool locked() const { return isReadOnly(); }
+    void setLocked(bool locked);
+
+    QColor foreColor() const;
+    void setForeColor(const QColor& color);
+    QColor backColor() const;
+    void setBackColor(const QColor& color);
+    qreal fontSize() const { return font().pointSizeF(); }
+    void setFontSize(qreal points);
+
+    // Horizontal alignment of every line.
+    void setTextAlignment(Qt::Alignment alignment);
+    void setBorder(bool border);
+    void setVerticalScrollBar(bool shown);
+
+    // Caret and selection in characters from the start of the text.
+    int selStart() const;
+    void setSelStart(int position);
+    int selLength() const;
+    void setSelLength(int length);
+    QString selText() const;
+    void setSelText(const QString& replacement);
+    void moveCaretToEnd();
+
+    void onKeyPress(std::function<void(char16_t& keyAscii)> handler) { keyPress_ = std::move(handler); }
+    void onKeyDown(std::function<void(int key, Qt::KeyboardModifiers shift)> handler)
+    {
+        keyDown_ = std::move(handler);
+    }
+    void onChange(std::function<void()> handler) { change_ = std::move(handler); }
+    void onGotFocus(std::function<void()> handler) { gotFocus_ = std::move(handler); }
+    void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    // Runs the key-press handler on one typed character; returns what the box is to insert.
+    QString mapTyped(const QString& typed);
+    void textMayHaveChanged();
+
+    std::function<void(char16_t&)> keyPress_;
+    std::function<void(int, Qt::KeyboardModifiers)> keyDown_;
+    std::function<void()> change_;
+    std::function<void()> gotFocus_;
+    std::function<void()> click_;
+    QString lastText_;
+};
+
+} // namespace zelmo

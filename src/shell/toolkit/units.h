@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+// The windows are laid out in twips, as stored: 1440 to the inch, 15 to a logical pixel.
+namespace zelmo {
+
+inline constexpr int twipsPerPixel = 15;
+
+constexpr int px(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+
+// left, top, width, height in twips
+QRect twips(int left, int top, int width, int height);
+
+// A colour written as stored, &H00BBGGRR&: blue in the high byte, red in the low one.
+QColor vbColor(quint32 bgr);
+
+// A font by its historic face name; installFontSubstitutes maps the names to installed faces.
+QFont historicFont(const QString& family, qreal points, bool bold = true, bool italic = false);
+
+// MS Sans Serif and Arial become Liberation Sans, MS Serif and Times New Roman Liberation Serif.
+void installFontSubstitutes();
+
+} // namespace zelmo

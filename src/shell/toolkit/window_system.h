@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+// Placement through the window system: centring and keeping a window above the others.
+namespace zelmo {
+
+// Moves the window so that it is centred on its screen, keeping its size.
+void centerForm(QWidget* window);
+
+// Makes the window topmost or releases it, without moving, resizing or hiding it.
+void setTopmost(QWidget* window, bool topmost);
+bool isTopmost(const QWidget* window);
+
+} // namespace zelmo

@@ -1,0 +1,20 @@
+#include "recording_messages.h"
+
+namespace zelmo::testing {
+
+void RecordingMessages::message(const QString& caption, const QString& text, MessageStyle style)
+{
+    boxes.push_back({caption, text, style});
+    events.push_back(QStringLiteral("box:") + text);
+    if (whileOpen)
+        whileOpen(boxes.back());
+}
+
+void RecordingMessages::clear()
+{
+    boxes.clear();
+    events.clear();
+    beeps = 0;
+}
+
+} // namespace zelmo::testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/toolkit/messages.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// Records every message box and beep instead of showing it, so that no test blocks on a box.
+namespace zelmo::testing {
+
+struct RecordedMessage {
+    QString caption;
+    QString text;
+    MessageStyle style;
+};
+
+class RecordingMessages final : public MessageService {
+public:
+    RecordingMessages() { setMessageService(this); }
+    ~RecordingMessages() override { setMessageService(nullptr); }
+    RecordingMessages(const RecordingMessages&) = delete;
+    RecordingMessages& operator=(const RecordingMessages&) = delete;
+
+    void message(const QString& caption, const QString& text, MessageStyle style) override;
+    void beep() override { ++beeps; events.push_back(QStringLiteral("beep")); }
+
+    void clear();
+    const RecordedMessage& last() const { return boxes.back(); }
+
+    std::vector<RecordedMessage> boxes;
+    int beeps = 0;
+    std::vector<QString> events; // "beep" and "box:<text>" in the order they came
+    // Runs while a box is "open", as the user's reaction to it.
+    std::function<void(const RecordedMessage&)> whileOpen;
+};
+
+} // namespace zelmo::testing

@@ -1,0 +1,52 @@
+#include "window_test.h"
+
+#include "program.h"
+#include "shell/shared.h"
+#include "shell/toolkit/dispatch.h"
+#include "shell/toolkit/forms.h"
+
+#include <QApplication>
+
+namespace zelmo::testing {
+
+void prepareWindowTests()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    prepareApplication();
+    forms().setQuit([](int) {});
+}
+
+void resetWindows()
+{
+    settle();
+    forms().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shared().splashDone = 0;
+}
+
+Form* openWindow(const QString& name)
+{
+    setTexts();
+    shared().titleText += lessonSuffix;
+    Form* form = forms().show(name);
+    if (form) {
+        QApplication::setActiveWindow(form);
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form);
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(form);
+    }
+    settle();
+    return form;
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    flushGotFocus();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace zelmo::testing
