@@ -14,9 +14,24 @@ struct AccentKey {
 
 // The mapping in its stored order: the unshifted keys of a US keyboard, then the shifted ones.
 inline constexpr std::array<AccentKey, 18> accentKeys{{
-    {u'\'', u'á'}, {u';', u'é'}, {u'`', u'í'}, {u'\\', u'ű'}, {u'[', u'ő'}, {u'-', u'ü'},
-    {u'0', u'ö'},  {u']', u'ú'}, {u'=', u'ó'}, {u'"', u'Á'},  {u':', u'É'}, {u'~', u'Í'},
-    {u'|', u'Ű'},  {u'{', u'Ő'}, {u'_', u'Ü'}, {u')', u'Ö'},  {u'}', u'Ú'}, {u'+', u'Ó'},
+    {u'\'', u'á'},
+    {u';', u'é'},
+    {u'`', u'í'},
+    {u'\\', u'ű'},
+    {u'[', u'ő'},
+    {u'-', u'ü'},
+    {u'0', u'ö'},
+    {u']', u'ú'},
+    {u'=', u'ó'},
+    {u'"', u'Á'},
+    {u':', u'É'},
+    {u'~', u'Í'},
+    {u'|', u'Ű'},
+    {u'{', u'Ő'},
+    {u'_', u'Ü'},
+    {u')', u'Ö'},
+    {u'}', u'Ú'},
+    {u'+', u'Ó'},
 }};
 
 // Replaces the typed character by its accented letter if it is one of the mapped keys.

@@ -9,7 +9,7 @@ namespace zelmo {
 class TextBox;
 
 struct GapColors {
-    QString editColor;   // "&H" + blue, green, red in hexadecimal
+    QString editColor; // "&H" + blue, green, red in hexadecimal
     QString lockedColor;
 };
 

@@ -37,9 +37,6 @@ int randomIndex(int count)
     return index < 0 ? 0 : (index >= count ? count - 1 : index);
 }
 
-void setRandomGenerator(std::function<double()> generator)
-{
-    replacement() = std::move(generator);
-}
+void setRandomGenerator(std::function<double()> generator) { replacement() = std::move(generator); }
 
 } // namespace zelmo

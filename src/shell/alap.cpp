@@ -62,8 +62,9 @@ Alap::Alap()
     };
     int firstFrame = 0;
     for (const Entry& entry : entries) {
-        auto* button = new AniButton(area, QLatin1String(entry.button), QLatin1String(entry.caption),
-                                     entry.buttonPlace, buttonFont, aniButtonBack, firstFrame++);
+        auto* button =
+            new AniButton(area, QLatin1String(entry.button), QLatin1String(entry.caption),
+                          entry.buttonPlace, buttonFont, aniButtonBack, firstFrame++);
         QLabel* label = makeLabel(area, QLatin1String(entry.label), entry.text, entry.labelPlace,
                                   labelFont, labelLook);
         button->setAccessibleDescription(label->text());
@@ -71,9 +72,9 @@ Alap::Alap()
         onClick(button, [this, window] { openExercise(window); });
     }
 
-    Command1 = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&End"),
-                          twips(2400, 5760, 1215, 495),
-                          historicFont(QStringLiteral("MS Sans Serif"), 12));
+    Command1 =
+        makeButton(area, QStringLiteral("Command1"), QStringLiteral("&End"),
+                   twips(2400, 5760, 1215, 495), historicFont(QStringLiteral("MS Sans Serif"), 12));
     onClick(Command1, [] {
         forms().unload(QStringLiteral("hatter"));
         forms().endProgram();

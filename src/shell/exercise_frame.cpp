@@ -44,8 +44,8 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
         }
     }
 
-    char_ = makeButton(area, layout.charName, QStringLiteral("&Char"), layout.charPlace,
-                       buttonFont());
+    char_ =
+        makeButton(area, layout.charName, QStringLiteral("&Char"), layout.charPlace, buttonFont());
     onClick(char_, [this] { toggleLegend(); });
     legend_ = makeLabel(area, layout.legend.name, layout.legend.leading + legendText,
                         layout.legend.place, layout.legend.font,

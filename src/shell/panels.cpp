@@ -72,8 +72,8 @@ void AniButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     buttonFrame(frame_).paint(painter, QRectF(pictureArea));
     const QRect captionArea(pictureArea.right() + 2, inside.top(), inside.width() - side - 2, side);
-    style()->drawItemText(&painter, captionArea, Qt::AlignCenter | Qt::TextShowMnemonic,
-                          palette(), isEnabled(), text(), QPalette::ButtonText);
+    style()->drawItemText(&painter, captionArea, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), text(), QPalette::ButtonText);
 }
 
 } // namespace zelmo

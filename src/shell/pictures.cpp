@@ -41,17 +41,22 @@ void paintBook(QPainter& painter, const QRectF& area, int frame)
     const QPointF spineBottom(area.left() + w / 2, area.top() + h * 0.85);
     painter.setPen(QPen(QColor(0, 0, 128), std::max(1.0, w * 0.04)));
     painter.setBrush(QColor(255, 255, 224));
-    painter.drawPolygon(QPolygonF{{spineTop, {area.left() + w * 0.06, area.top() + h * 0.28},
-                                   {area.left() + w * 0.06, area.top() + h * 0.93}, spineBottom}});
-    painter.drawPolygon(QPolygonF{{spineTop, {area.left() + w * 0.94, area.top() + h * 0.28},
-                                   {area.left() + w * 0.94, area.top() + h * 0.93}, spineBottom}});
+    painter.drawPolygon(QPolygonF{{spineTop,
+                                   {area.left() + w * 0.06, area.top() + h * 0.28},
+                                   {area.left() + w * 0.06, area.top() + h * 0.93},
+                                   spineBottom}});
+    painter.drawPolygon(QPolygonF{{spineTop,
+                                   {area.left() + w * 0.94, area.top() + h * 0.28},
+                                   {area.left() + w * 0.94, area.top() + h * 0.93},
+                                   spineBottom}});
     const std::array<qreal, 3> reach{0.40, 0.0, -0.40};
     const qreal tip = reach[std::size_t(frame % 3)];
     painter.setBrush(QColor(200, 40, 40));
-    painter.drawPolygon(QPolygonF{{spineTop,
-                                   {area.left() + w * (0.5 + tip), area.top() + h * (0.08 + std::abs(tip) * 0.3)},
-                                   {area.left() + w * (0.5 + tip), area.top() + h * (0.73 + std::abs(tip) * 0.3)},
-                                   spineBottom}});
+    painter.drawPolygon(
+        QPolygonF{{spineTop,
+                   {area.left() + w * (0.5 + tip), area.top() + h * (0.08 + std::abs(tip) * 0.3)},
+                   {area.left() + w * (0.5 + tip), area.top() + h * (0.73 + std::abs(tip) * 0.3)},
+                   spineBottom}});
 }
 
 void paintInfo(QPainter& painter, const QRectF& area)
@@ -63,10 +68,11 @@ void paintInfo(QPainter& painter, const QRectF& area)
     painter.drawEllipse(disc.adjusted(side * 0.04, side * 0.04, -side * 0.04, -side * 0.04));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(disc.center().x(), disc.top() + side * 0.28), side * 0.08, side * 0.08);
-    painter.drawRoundedRect(QRectF(disc.center().x() - side * 0.07, disc.top() + side * 0.42,
-                                   side * 0.14, side * 0.36),
-                            side * 0.04, side * 0.04);
+    painter.drawEllipse(QPointF(disc.center().x(), disc.top() + side * 0.28), side * 0.08,
+                        side * 0.08);
+    painter.drawRoundedRect(
+        QRectF(disc.center().x() - side * 0.07, disc.top() + side * 0.42, side * 0.14, side * 0.36),
+        side * 0.04, side * 0.04);
 }
 
 // A pencil writing a wave: the wave grows over the frames.
@@ -85,8 +91,8 @@ void paintPencil(QPainter& painter, const QRectF& area, int frame)
     const QPointF nib(area.left() + w * end, area.top() + h * (0.8 - 0.08 * std::sin(end * 25)));
     painter.setPen(QPen(Qt::black, std::max(1.0, h * 0.03)));
     painter.setBrush(QColor(240, 200, 40));
-    painter.drawPolygon(QPolygonF{{nib, nib + QPointF(w * 0.12, -h * 0.5),
-                                   nib + QPointF(w * 0.22, -h * 0.42)}});
+    painter.drawPolygon(
+        QPolygonF{{nib, nib + QPointF(w * 0.12, -h * 0.5), nib + QPointF(w * 0.22, -h * 0.42)}});
 }
 
 } // namespace

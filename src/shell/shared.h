@@ -9,8 +9,8 @@ class QWidget;
 namespace zelmo {
 
 struct SharedTexts {
-    QString titleText; // window and message-box title
-    QString wrongText; // the wrong-answer message of all four exercises
+    QString titleText;  // window and message-box title
+    QString wrongText;  // the wrong-answer message of all four exercises
     int splashDone = 0; // 1 once the about box has been unloaded: it is the about box from then on
 };
 

@@ -35,8 +35,8 @@ Sobre::Sobre()
     auto* SSPanel1 = new Panel3D(area, QStringLiteral("SSPanel1"), QString(),
                                  twips(120, 120, 5175, 3135), font(), 0, aboutBack);
     new Panel3D(SSPanel1, QStringLiteral("SSPanel2"), QStringLiteral("Z E L M O !"),
-                twips(1200, 480, 2655, 495), historicFont(QStringLiteral("Times New Roman"), 18),
-                0, aboutBack);
+                twips(1200, 480, 2655, 495), historicFont(QStringLiteral("Times New Roman"), 18), 0,
+                aboutBack);
     const LabelLook plain{.foreColor = 0, .backColor = aboutBack, .transparent = true};
     LabelLook centred = plain;
     centred.alignment = Qt::AlignHCenter | Qt::AlignTop;
@@ -49,11 +49,11 @@ Sobre::Sobre()
               historicFont(QStringLiteral("Times New Roman"), 9, false, true), plain);
     makeLabel(SSPanel1, QStringLiteral("Label4"),
               QStringLiteral("Exercises for lesson 13\nof the textbook"),
-              twips(360, 2040, 1455, 615), historicFont(QStringLiteral("Times New Roman"), 9, false),
-              plain);
+              twips(360, 2040, 1455, 615),
+              historicFont(QStringLiteral("Times New Roman"), 9, false), plain);
     Image1 = new PictureBox(SSPanel1, QStringLiteral("Image1"), twips(4560, 120, 495, 495));
-    makeLabel(SSPanel1, QStringLiteral("Label6"), QStringLiteral("For more information click here:"),
-              twips(1920, 2760, 2775, 255),
+    makeLabel(SSPanel1, QStringLiteral("Label6"),
+              QStringLiteral("For more information click here:"), twips(1920, 2760, 2775, 255),
               historicFont(QStringLiteral("Times New Roman"), 9.75, false, true), plain);
     Image2 = new PictureBox(SSPanel1, QStringLiteral("Image2"), twips(4680, 2640, 360, 360));
     Image2->setPicture(&infoPicture());
@@ -63,9 +63,9 @@ Sobre::Sobre()
         msgBox(informationText(), MessageStyle::Information, QStringLiteral("About Zelmo!"));
     });
 
-    Command1 = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&OK"),
-                          twips(360, 2760, 855, 375),
-                          historicFont(QStringLiteral("MS Sans Serif"), 9.75));
+    Command1 =
+        makeButton(area, QStringLiteral("Command1"), QStringLiteral("&OK"),
+                   twips(360, 2760, 855, 375), historicFont(QStringLiteral("MS Sans Serif"), 9.75));
     Command1->setVisible(false);
     Command1->raise();
     onClick(Command1, [this] { forms().unload(this); });

@@ -23,7 +23,11 @@ public:
     RecordingMessages& operator=(const RecordingMessages&) = delete;
 
     void message(const QString& caption, const QString& text, MessageStyle style) override;
-    void beep() override { ++beeps; events.push_back(QStringLiteral("beep")); }
+    void beep() override
+    {
+        ++beeps;
+        events.push_back(QStringLiteral("beep"));
+    }
 
     void clear();
     const RecordedMessage& last() const { return boxes.back(); }

@@ -222,10 +222,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
         runHandler(click_);
 }
 
-bool TextBox::canInsertFromMimeData(const QMimeData* source) const
-{
-    return source->hasText();
-}
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
 
 void TextBox::insertFromMimeData(const QMimeData* source)
 {

@@ -44,7 +44,10 @@ public:
     void setSelText(const QString& replacement);
     void moveCaretToEnd();
 
-    void onKeyPress(std::function<void(char16_t& keyAscii)> handler) { keyPress_ = std::move(handler); }
+    void onKeyPress(std::function<void(char16_t& keyAscii)> handler)
+    {
+        keyPress_ = std::move(handler);
+    }
     void onKeyDown(std::function<void(int key, Qt::KeyboardModifiers shift)> handler)
     {
         keyDown_ = std::move(handler);

@@ -1,0 +1,306 @@
+// The event rules the windows depend on, through real Qt events: the queued got-focus handler,
+// Enter on the default button, Tab, the key press by reference, locked boxes.
+#include "shell/toolkit/controls.h"
+#include "shell/toolkit/dispatch.h"
+#include "shell/toolkit/form.h"
+#include "shell/toolkit/textbox.h"
+#include "shell/toolkit/units.h"
+#include "support/window_test.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace zelmo;
+
+namespace {
+
+// A window with two text boxes, a default button and another button; it logs its events.
+class ContractForm : public Form {
+public:
+    explicit ContractForm(const QString& name = QStringLiteral("contract"))
+        : Form(name, {.widthTwips = 6000, .heightTwips = 4000})
+    {
+        first = new TextBox(client(), QStringLiteral("Text1"), twips(120, 120, 2000, 400),
+                            historicFont(QStringLiteral("MS Sans Serif"), 12));
+        second = new TextBox(client(), QStringLiteral("Text2"), twips(120, 720, 2000, 400),
+                             historicFont(QStringLiteral("MS Sans Serif"), 12));
+        next = makeButton(client(), QStringLiteral("Command2"), QStringLiteral("&Next"),
+                          twips(120, 1320, 1200, 495), font());
+        other = makeButton(client(), QStringLiteral("Command1"), QStringLiteral("&Start"),
+                           twips(1500, 1320, 1200, 495), font());
+        setDefaultButton(next);
+        for (TextBox* box : {first, second}) {
+            const QString name = box->objectName();
+            box->onGotFocus([this, name] { log << QStringLiteral("gotfocus:") + name; });
+            box->onKeyDown([this, name](int key, Qt::KeyboardModifiers) {
+                log << QStringLiteral("keydown:%1:%2").arg(name).arg(key);
+            });
+        }
+        onClick(next, [this] { log << QStringLiteral("next"); });
+        onClick(other, [this] { log << QStringLiteral("start"); });
+        QMenu* menu = menuBar()->addMenu(QStringLiteral("&Options"));
+        item = menu->addAction(QStringLiteral("On&Top"));
+    }
+
+    QStringList log;
+    TextBox* first;
+    TextBox* second;
+    QPushButton* next;
+    QPushButton* other;
+    QAction* item;
+};
+
+void waitActive(QWidget* window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
+
+class WindowContractTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        form = new ContractForm;
+        form->showWindow();
+        waitActive(form);
+        form->first->setFocus();
+        testing::settle();
+        form->log.clear();
+    }
+    void cleanup()
+    {
+        delete form;
+        form = nullptr;
+        testing::settle();
+    }
+
+    void gotFocusWaitsForTheHandlerThatMovedTheFocus()
+    {
+        QStringList seenInsideHandler;
+        onClick(form->other, [this, &seenInsideHandler] {
+            form->second->setFocus();
+            // The focus has moved at once ...
+            seenInsideHandler << QString::number(QApplication::focusWidget() == form->second);
+            form->log << QStringLiteral("handler-end");
+        });
+        QTest::mouseClick(form->other, Qt::LeftButton);
+        testing::settle();
+        QCOMPARE(seenInsideHandler, QStringList{QStringLiteral("1")});
+        // ... but its got-focus handler ran only after the click handler returned.
+        QCOMPARE(form->log, (QStringList{QStringLiteral("start"), QStringLiteral("handler-end"),
+                                         QStringLiteral("gotfocus:Text2")}));
+    }
+
+    void gotFocusWaitsForTheCallersOfTheMovingHandlerToo()
+    {
+        // The box's own got-focus moves the focus on: the next got-focus runs after it returned.
+        form->second->onGotFocus([this] {
+            form->log << QStringLiteral("gotfocus:Text2");
+            form->first->setFocus();
+            form->log << QStringLiteral("Text2-end");
+        });
+        QTest::keyClick(form->first, Qt::Key_Tab);
+        testing::settle();
+        QCOMPARE(form->log,
+                 (QStringList{QStringLiteral("gotfocus:Text2"), QStringLiteral("Text2-end"),
+                              QStringLiteral("gotfocus:Text1")}));
+    }
+
+    void gotFocusOnClickComesBeforeTheClick()
+    {
+        form->second->onClick([this] { form->log << QStringLiteral("click:Text2"); });
+        QTest::mouseClick(form->second->viewport(), Qt::LeftButton);
+        testing::settle();
+        QCOMPARE(form->log,
+                 (QStringList{QStringLiteral("gotfocus:Text2"), QStringLiteral("click:Text2")}));
+    }
+
+    void noGotFocusWhenTheWindowBecomesActiveAgain()
+    {
+        // As when a message box opens over the window and closes again.
+        QWidget box;
+        box.resize(200, 100);
+        waitActive(&box);
+        testing::settle();
+        waitActive(form);
+        testing::settle();
+        QCOMPARE(QApplication::focusWidget(), form->first);
+        QVERIFY2(form->log.isEmpty(), qPrintable(form->log.join(u',')));
+    }
+
+    void noGotFocusWhenAnInactiveWindowIsActivated()
+    {
+        ContractForm otherWindow(QStringLiteral("other"));
+        otherWindow.showWindow();
+        waitActive(&otherWindow);
+        otherWindow.first->setFocus();
+        testing::settle();
+        form->log.clear();
+        // Focus set directly into the inactive first window, then that window is activated.
+        form->second->setFocus();
+        waitActive(form);
+        testing::settle();
+        QCOMPARE(QApplication::focusWidget(), form->second);
+        QVERIFY2(form->log.isEmpty(), qPrintable(form->log.join(u',')));
+    }
+
+    void noGotFocusAfterAMenuCloses()
+    {
+        QMenu* menu = form->menuBar()->findChild<QMenu*>();
+        QVERIFY(menu);
+        QTimer::singleShot(50, menu, [menu] { menu->close(); });
+        menu->exec(form->mapToGlobal(QPoint(10, 10)));
+        testing::settle();
+        QVERIFY2(!form->log.contains(QStringLiteral("gotfocus:Text1")),
+                 qPrintable(form->log.join(u',')));
+    }
+
+    void enterPressesTheDefaultButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void enterPressesTheDefaultButton()
+    {
+        QFETCH(int, key);
+        QTest::keyClicks(form->first, QStringLiteral("ab"));
+        form->log.clear();
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(form->first, Qt::Key(key), modifiers);
+        testing::settle();
+        QCOMPARE(form->log, QStringList{QStringLiteral("next")});
+        QCOMPARE(form->first->text(), QStringLiteral("ab")); // no line break
+    }
+
+    void enterOnAFocusedButtonPressesThatButton()
+    {
+        form->other->setFocus();
+        testing::settle();
+        form->log.clear();
+        QTest::keyClick(form->other, Qt::Key_Return);
+        QCOMPARE(form->log, QStringList{QStringLiteral("start")});
+    }
+
+    void enterWithTheDefaultButtonDisabledDoesNothing()
+    {
+        form->next->setEnabled(false);
+        QTest::keyClick(form->first, Qt::Key_Return);
+        testing::settle();
+        QVERIFY(form->log.isEmpty());
+        QCOMPARE(form->first->text(), QString());
+        QCOMPARE(form->first->document()->blockCount(), 1);
+    }
+
+    void tabMovesTheFocusAndIsNoKeyOfTheBox()
+    {
+        QTest::keyClick(form->first, Qt::Key_Tab);
+        testing::settle();
+        QCOMPARE(QApplication::focusWidget(), form->second);
+        QCOMPARE(form->first->text(), QString());
+        QCOMPARE(form->log, QStringList{QStringLiteral("gotfocus:Text2")});
+    }
+
+    void keyPressGetsTheCharacterByReference()
+    {
+        form->first->onKeyPress([](char16_t& key) {
+            if (key == u'\'')
+                key = u'á';
+            else if (key == u'x')
+                key = 0; // swallowed
+        });
+        QTest::keyClicks(form->first, QStringLiteral("a'xb"));
+        QCOMPARE(form->first->text(), QStringLiteral("aáb"));
+    }
+
+    void anInputMethodCommitIsTypedLikeAKey()
+    {
+        form->first->onKeyPress([](char16_t& key) {
+            if (key == u';')
+                key = u'é';
+        });
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral(";"));
+        QApplication::sendEvent(form->first, &commit);
+        QInputMethodEvent word;
+        word.setCommitString(QStringLiteral(";;"));
+        QApplication::sendEvent(form->first, &word);
+        // One committed character is mapped; a longer commit is text and keeps its characters.
+        QCOMPARE(form->first->text(), QStringLiteral("é;;"));
+    }
+
+    void pastedTextKeepsItsCharacters()
+    {
+        form->first->onKeyPress([](char16_t& key) {
+            if (key == u'\'')
+                key = u'á';
+        });
+        QApplication::clipboard()->setText(QStringLiteral("it's [0]"));
+        QTest::keyClick(form->first, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->first->text(), QStringLiteral("it's [0]"));
+    }
+
+    void aLockedBoxTakesTheFocusAndReportsKeyDown()
+    {
+        form->second->setLocked(true);
+        form->second->setText(QStringLiteral("kész"));
+        QTest::keyClick(form->first, Qt::Key_Tab);
+        testing::settle();
+        QCOMPARE(QApplication::focusWidget(), form->second);
+        form->log.clear();
+        QTest::keyClick(form->second, Qt::Key_A);
+        QCOMPARE(form->log, QStringList{QStringLiteral("keydown:Text2:%1").arg(int(Qt::Key_A))});
+        QCOMPARE(form->second->text(), QStringLiteral("kész"));
+    }
+
+    void changeRunsOnlyWhenTheTextChanges()
+    {
+        int changes = 0;
+        form->first->onChange([&changes] { ++changes; });
+        form->first->setText(QStringLiteral("alma"));
+        form->first->setText(QStringLiteral("alma"));
+        form->first->setForeColor(Qt::red);
+        form->first->setFontSize(14);
+        QCOMPARE(changes, 1);
+        QTest::keyClick(form->first, Qt::Key_B);
+        QCOMPARE(changes, 2);
+    }
+
+    void everyKeyInEveryBoxNeverCrashes()
+    {
+        form->first->onKeyPress([](char16_t& key) { key = key == u'0' ? u'ö' : key; });
+        for (char typed = ' '; typed <= '~'; ++typed)
+            QTest::keyClick(form->first, typed);
+        for (int key : {Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,
+                        Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_F1, Qt::Key_F10})
+            QTest::keyClick(form->first, Qt::Key(key));
+        QVERIFY(!form->first->text().contains(u'0'));
+        const QString huge(100000, QLatin1Char('x'));
+        QApplication::clipboard()->setText(huge);
+        QTest::keyClick(form->second, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->second->text().size(), huge.size());
+    }
+
+private:
+    ContractForm* form = nullptr;
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+    WindowContractTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_window_contract.moc"

@@ -1,0 +1,181 @@
+// The window registry: show loads once, unload destroys, the next show builds anew, closing
+// through the frame unloads, the last window ends the program, and topmost keeps the place.
+#include "shell/toolkit/controls.h"
+#include "shell/toolkit/forms.h"
+#include "shell/toolkit/units.h"
+#include "shell/toolkit/window_system.h"
+#include "support/window_test.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+using namespace zelmo;
+
+namespace {
+
+QStringList events;
+
+class CountingForm : public Form {
+public:
+    explicit CountingForm(const QString& name, bool controlBox = true)
+        : Form(name, {.widthTwips = 4500, .heightTwips = 3000, .controlBox = controlBox})
+    {
+        makeButton(client(), QStringLiteral("Command1"), QStringLiteral("&OK"),
+                   twips(120, 120, 1200, 495), font());
+        events << QStringLiteral("build:") + name;
+    }
+    void load() override
+    {
+        events << QStringLiteral("load:") + objectName();
+        value = 7;
+    }
+    void unloadHandler() override { events << QStringLiteral("unload:") + objectName(); }
+    int value = 0;
+};
+
+} // namespace
+
+class WindowRegistryTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        forms().registerForm(QStringLiteral("one"),
+                             [] { return new CountingForm(QStringLiteral("one")); });
+        forms().registerForm(QStringLiteral("two"),
+                             [] { return new CountingForm(QStringLiteral("two")); });
+        forms().registerForm(QStringLiteral("fixed"),
+                             [] { return new CountingForm(QStringLiteral("fixed"), false); });
+        forms().setQuit([this](int status) { quitStatus = status; });
+    }
+    void init()
+    {
+        events.clear();
+        quitStatus = -1;
+    }
+    void cleanup() { testing::resetWindows(); }
+
+    void showLoadsOnceAndThenOnlyBringsForward()
+    {
+        Form* first = forms().show(QStringLiteral("one"));
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(forms().show(QStringLiteral("one")), first);
+        QCOMPARE(events, (QStringList{QStringLiteral("build:one"), QStringLiteral("load:one")}));
+        QCOMPARE(forms().show(QStringLiteral("nowhere")), nullptr);
+    }
+
+    void unloadDestroysAndTheNextShowBuildsAnew()
+    {
+        forms().show(QStringLiteral("one"));
+        auto* first = static_cast<CountingForm*>(forms().show(QStringLiteral("two")));
+        first->value = 99;
+        QPointer<Form> gone = first;
+        forms().unload(QStringLiteral("two"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(gone.isNull());
+        QVERIFY(!forms().isLoaded(QStringLiteral("two")));
+        auto* again = static_cast<CountingForm*>(forms().show(QStringLiteral("two")));
+        QCOMPARE(again->value, 7); // what the load sets, nothing kept from the last visit
+        QCOMPARE(events.count(QStringLiteral("build:two")), 2);
+        QCOMPARE(events.count(QStringLiteral("unload:two")), 1);
+        QCOMPARE(quitStatus, -1);
+    }
+
+    void closingThroughTheFrameUnloadsJustThatWindow()
+    {
+        forms().show(QStringLiteral("one"));
+        Form* two = forms().show(QStringLiteral("two"));
+        QVERIFY(QTest::qWaitForWindowExposed(two));
+        two->close();
+        QVERIFY(!forms().isLoaded(QStringLiteral("two")));
+        QVERIFY(forms().isLoaded(QStringLiteral("one")));
+        QVERIFY(events.contains(QStringLiteral("unload:two")));
+        QCOMPARE(quitStatus, -1);
+    }
+
+    void aWindowWithoutControlBoxCannotBeClosedByTheUser()
+    {
+        Form* fixed = forms().show(QStringLiteral("fixed"));
+        fixed->close();
+        QVERIFY(forms().isLoaded(QStringLiteral("fixed")));
+        QVERIFY(fixed->isVisible());
+    }
+
+    void theLastWindowGoneEndsTheProgram()
+    {
+        forms().show(QStringLiteral("one"));
+        forms().show(QStringLiteral("two"))->close();
+        QCOMPARE(quitStatus, -1);
+        forms().show(QStringLiteral("one"))->close();
+        QCOMPARE(quitStatus, 0);
+        QVERIFY(forms().ended());
+    }
+
+    void endProgramClosesEveryWindowWithoutUnloadHandlers()
+    {
+        Form* one = forms().show(QStringLiteral("one"));
+        Form* two = forms().show(QStringLiteral("two"));
+        forms().endProgram();
+        QCOMPARE(quitStatus, 0);
+        QVERIFY(!one->isVisible() && !two->isVisible());
+        QVERIFY(!events.contains(QStringLiteral("unload:one")));
+        QVERIFY(!events.contains(QStringLiteral("unload:two")));
+        QCOMPARE(forms().show(QStringLiteral("one")), nullptr); // nothing runs after the end
+    }
+
+    void topmostNeitherMovesResizesNorHides()
+    {
+        Form* one = forms().show(QStringLiteral("one"));
+        QVERIFY(QTest::qWaitForWindowExposed(one));
+        one->move(40, 50);
+        const QRect before = one->geometry();
+        setTopmost(one, true);
+        QVERIFY(isTopmost(one));
+        QVERIFY(one->isVisible());
+        setTopmost(one, false);
+        QVERIFY(!isTopmost(one));
+        QVERIFY(one->isVisible());
+        QCOMPARE(one->geometry(), before);
+    }
+
+    void centringUsesTheOuterSize()
+    {
+        Form* one = forms().show(QStringLiteral("one"));
+        centerForm(one);
+        const QRect screen = one->screen()->geometry();
+        const QSize outer = one->outerSize();
+        QCOMPARE(one->frameGeometry().x(), screen.x() + (screen.width() - outer.width()) / 2);
+        QCOMPARE(one->frameGeometry().y(), screen.y() + (screen.height() - outer.height()) / 2);
+    }
+
+    void unitsAndColours_data()
+    {
+        QTest::addColumn<quint32>("stored");
+        QTest::addColumn<QColor>("shown");
+        QTest::newRow("teal &H00808000&") << quint32(0x00808000) << QColor(0, 128, 128);
+        QTest::newRow("light pink &H00BBC0FF&") << quint32(0x00BBC0FF) << QColor(255, 192, 187);
+        QTest::newRow("dark red &H00000080&") << quint32(0x00000080) << QColor(128, 0, 0);
+    }
+    void unitsAndColours()
+    {
+        QFETCH(quint32, stored);
+        QFETCH(QColor, shown);
+        QCOMPARE(vbColor(stored), shown);
+        QCOMPARE(twips(120, 1440, 1215, 630), QRect(8, 96, 81, 42));
+    }
+
+private:
+    int quitStatus = -1;
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+    WindowRegistryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_window_registry.moc"
