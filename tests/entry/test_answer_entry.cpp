@@ -1,0 +1,180 @@
+// The answer-entry services: the accented-letter keys typed into a real box, the gap toggle and
+// its palette, answer comparison and space handling.
+#include "entry/accent_keys.h"
+#include "entry/answers.h"
+#include "entry/gap_field.h"
+#include "entry/random_source.h"
+#include "shell/toolkit/form.h"
+#include "shell/toolkit/textbox.h"
+#include "shell/toolkit/units.h"
+#include "support/window_test.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace zelmo;
+
+class AnswerEntryTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        window = new Form(QStringLiteral("entry"), {.widthTwips = 6000, .heightTwips = 3000});
+        box = new TextBox(window->client(), QStringLiteral("Text1"), twips(120, 120, 4000, 495),
+                          historicFont(QStringLiteral("MS Serif"), 13.5));
+        box->onKeyPress([](char16_t& key) { mapAccentKey(key); });
+        window->showWindow();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        box->setFocus();
+    }
+    void cleanup()
+    {
+        delete window;
+        testing::settle();
+    }
+
+    void typedKeysBecomeAccentedLetters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        const char* const unshifted = "';`\\[-0]=";
+        const char* const shifted = "\":~|{_)}+";
+        const QString small = QStringLiteral("áéíűőüöúó");
+        const QString capital = QStringLiteral("ÁÉÍŰŐÜÖÚÓ");
+        for (int i = 0; i < 9; ++i) {
+            QTest::addRow("%c", unshifted[i])
+                << QString(QLatin1Char(unshifted[i])) << small.mid(i, 1);
+            QTest::addRow("%c", shifted[i])
+                << QString(QLatin1Char(shifted[i])) << capital.mid(i, 1);
+        }
+        QTest::newRow("letters and space pass") << QStringLiteral("Ab z") << QStringLiteral("Ab z");
+        QTest::newRow("a word") << QStringLiteral("k0nyvet") << QStringLiteral("könyvet");
+        QTest::newRow("other punctuation")
+            << QStringLiteral(".,!?/<>") << QStringLiteral(".,!?/<>");
+        QTest::newRow("főz") << QStringLiteral("f[z") << QStringLiteral("főz");
+        QTest::newRow("digits but zero") << QStringLiteral("1290") << QStringLiteral("129ö");
+    }
+    void typedKeysBecomeAccentedLetters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), shown);
+    }
+
+    void controlKeysPassUnchanged()
+    {
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("a"));
+        char16_t enter = 13;
+        mapAccentKey(enter);
+        QCOMPARE(int(enter), 13);
+    }
+
+    void aReplacedLetterIsNeverMappedAgain()
+    {
+        for (const AccentKey& key : accentKeys) {
+            char16_t code = key.letter;
+            mapAccentKey(code);
+            QCOMPARE(code, key.letter);
+        }
+    }
+
+    void theLegendListsTheUnshiftedHalf()
+    {
+        QCOMPARE(legendText, QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
+                                            "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
+    }
+
+    void toggleGapSwitchesStateAndColours()
+    {
+        setGapColors();
+        box->setLocked(true); // locked by a load handler, still in its design colours
+        box->setFontSize(10);
+        toggleGap(*box, QStringLiteral("al"));
+        QVERIFY(!box->locked());
+        QCOMPARE(box->foreColor(), QColor(Qt::black));
+        QCOMPARE(box->backColor(), QColor(255, 192, 187));
+        QCOMPARE(box->fontSize(), 12.0);
+        toggleGap(*box, QStringLiteral("al"));
+        QVERIFY(box->locked());
+        QCOMPARE(box->foreColor(), QColor(Qt::white));
+        QCOMPARE(box->backColor(), QColor(255, 0, 0));
+        QCOMPARE(box->fontSize(), 12.0);
+        // A locked gap still takes the focus.
+        box->clearFocus();
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+    }
+
+    void paletteHoldsTheStoredTexts()
+    {
+        setGapColors();
+        QCOMPARE(gapColors(QStringLiteral("al")).editColor, QStringLiteral("&Hbbc0ff"));
+        QCOMPARE(gapColors(QStringLiteral("al")).lockedColor, QStringLiteral("&H0000ff"));
+        QCOMPARE(colorFromHex(QStringLiteral("&Hbbc0ff")), QColor(255, 192, 187));
+        QVERIFY(!colorFromHex(QStringLiteral("bbc0ff")).isValid());
+    }
+
+    void answersCompareAfterNfc_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("equal") << QStringLiteral("olvasom") << QStringLiteral("olvasom") << true;
+        QTest::newRow("combining accent")
+            << QStringLiteral("o\u030B") << QStringLiteral("ő") << true;
+        QTest::newRow("case counts")
+            << QStringLiteral("Olvasom") << QStringLiteral("olvasom") << false;
+        QTest::newRow("accent counts") << QStringLiteral("o") << QStringLiteral("ó") << false;
+        QTest::newRow("look-alike õ is not ő")
+            << QStringLiteral("õ") << QStringLiteral("ő") << false;
+    }
+    void answersCompareAfterNfc()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, expected);
+        QFETCH(bool, same);
+        QCOMPARE(sameAnswer(given, expected), same);
+    }
+
+    void spacesShrinkAndTrim()
+    {
+        QCOMPARE(shrinkSpaces(QStringLiteral("  ezt   a  könyvet ")),
+                 QStringLiteral(" ezt a könyvet "));
+        QCOMPARE(trimSpaces(QStringLiteral("  ezt a\t ")), QStringLiteral("ezt a\t"));
+        QCOMPARE(trimSpaces(QStringLiteral("    ")), QString());
+        const QString paste = QString(100000, QLatin1Char(' ')) + QStringLiteral("x");
+        QCOMPARE(shrinkSpaces(paste), QStringLiteral(" x"));
+    }
+
+    void randomDrawsStayInRange()
+    {
+        setRandomGenerator([] { return 0.999999; });
+        QCOMPARE(randomIndex(24), 23);
+        setRandomGenerator([] { return 0.0; });
+        QCOMPARE(randomIndex(24), 0);
+        setRandomGenerator({});
+        for (int i = 0; i < 1000; ++i) {
+            const double r = nextRandom();
+            QVERIFY(r >= 0.0 && r < 1.0);
+        }
+    }
+
+private:
+    Form* window = nullptr;
+    TextBox* box = nullptr;
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+    AnswerEntryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_answer_entry.moc"
