@@ -3,6 +3,7 @@
 #include "event_rules.h"
 #include "forms.h"
 #include "units.h"
+#include "window_system.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -82,8 +83,10 @@ void Form::fitToControls()
             height = std::max(height, widget->geometry().bottom() + 1 + controlMargin);
         }
     }
-    const int menuHeight = hasMenu ? menuWidget()->sizeHint().height() : 0;
-    const QSize size(width, height + menuHeight);
+    client_->setMinimumSize(width, height);
+    const int menuHeight = hasMenu ? menuWidget()->heightForWidth(width) : 0;
+    const QSize size(
+        width, height + std::max(menuHeight, hasMenu ? menuWidget()->sizeHint().height() : 0));
     if (frame_.border == Border::Sizable)
         resize(size);
     else
@@ -98,6 +101,10 @@ void Form::showWindow()
             showMaximized();
         else
             show();
+        if (centreWhenFramed_ && frameGeometry().size() != size()) {
+            centreWhenFramed_ = false;
+            centerForm(this);
+        }
     }
     raise();
     activateWindow();

@@ -41,6 +41,9 @@ public:
     // The outer size in pixels that the window occupies on screen, frame included.
     QSize outerSize() const;
 
+    // Centred before it was shown: centre once more when the real frame is known.
+    void keepCentred() { centreWhenFramed_ = !isVisible(); }
+
     bool unloading() const { return unloading_; }
     void markUnloading() { unloading_ = true; }
 
@@ -55,6 +58,7 @@ private:
     QPointer<QPushButton> defaultButton_;
     bool unloading_ = false;
     bool fitted_ = false;
+    bool centreWhenFramed_ = false;
 };
 
 // The window a control sits in, if it is one of the program's windows.

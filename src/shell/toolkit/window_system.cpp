@@ -15,8 +15,10 @@ void centerForm(QWidget* window)
         return;
     const QRect area = screen->geometry();
     QSize outer = window->frameGeometry().size();
-    if (const Form* form = qobject_cast<const Form*>(window))
+    if (Form* form = qobject_cast<Form*>(window)) {
         outer = form->outerSize();
+        form->keepCentred();
+    }
     window->move(area.x() + (area.width() - outer.width()) / 2,
                  area.y() + (area.height() - outer.height()) / 2);
 }

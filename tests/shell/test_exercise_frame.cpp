@@ -1,0 +1,217 @@
+// The frame the four exercise windows share: caption, centring, On Top, Exit, the numbered
+// buttons, the "&Char" legend and closing through the frame.
+#include "entry/accent_keys.h"
+#include "shell/toolkit/forms.h"
+#include "shell/toolkit/window_system.h"
+#include "support/window_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace zelmo;
+using testing::control;
+
+class ExerciseFrameTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        testing::prepareWindowTests();
+        forms().setQuit([this](int status) { quitStatus = status; });
+    }
+    void init() { quitStatus = -1; }
+    void cleanup() { testing::resetWindows(); }
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("charButton");
+        QTest::addColumn<QString>("legend");
+        QTest::addColumn<QString>("legendText");
+        QTest::newRow("d1") << QStringLiteral("d1") << QStringLiteral("Command11")
+                            << QStringLiteral("Label6") << QStringLiteral(" ") + legendText;
+        QTest::newRow("d2") << QStringLiteral("d2") << QStringLiteral("Command10")
+                            << QStringLiteral("Label3") << legendText;
+        QTest::newRow("d3") << QStringLiteral("d3") << QStringLiteral("Command10")
+                            << QStringLiteral("Label3") << legendText;
+        QTest::newRow("d4") << QStringLiteral("d4") << QStringLiteral("Command9")
+                            << QStringLiteral("Label5") << legendText;
+    }
+
+    void opensCentredTopmostAndChecked_data() { windows_data(); }
+    void opensCentredTopmostAndChecked()
+    {
+        QFETCH(QString, window);
+        Form* exercise = testing::openWindow(window);
+        QCOMPARE(exercise->windowTitle(),
+                 QStringLiteral("  Zelmo! ---  13. lecke: %1.").arg(window.back()));
+        QAction* onTop = exercise->findChild<QAction*>(QStringLiteral("mnuOntop"));
+        QVERIFY(onTop && onTop->isChecked());
+        QCOMPARE(onTop->text(), QStringLiteral("On&Top"));
+        QVERIFY(isTopmost(exercise));
+        const QRect screen = exercise->screen()->geometry();
+        const QSize outer = exercise->outerSize();
+        QCOMPARE(exercise->frameGeometry().topLeft(),
+                 screen.topLeft() + QPoint((screen.width() - outer.width()) / 2,
+                                           (screen.height() - outer.height()) / 2));
+        QCOMPARE(control<QLabel>(exercise, QStringLiteral("Label4"))->text(),
+                 QStringLiteral("Go to exercise:"));
+        // Every control is shown whole inside the window.
+        const QRect inside = exercise->client()->rect();
+        for (QWidget* child :
+             exercise->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            QVERIFY2(inside.contains(child->geometry()), qPrintable(child->objectName()));
+    }
+
+    void onTopTogglesAndEveryVisitStartsTopmost()
+    {
+        Form* d2 = testing::openWindow(QStringLiteral("d2"));
+        QAction* onTop = d2->findChild<QAction*>(QStringLiteral("mnuOntop"));
+        const QRect place = d2->geometry();
+        onTop->trigger();
+        QVERIFY(!onTop->isChecked());
+        QVERIFY(!isTopmost(d2));
+        QVERIFY(d2->isVisible());
+        QCOMPARE(d2->geometry(), place);
+        onTop->trigger();
+        QVERIFY(onTop->isChecked());
+        QVERIFY(isTopmost(d2));
+        onTop->trigger();
+        // To exercise 3 and back: exercise 2 is topmost and checked again.
+        QTest::mouseClick(control(d2, QStringLiteral("Command7")), Qt::LeftButton);
+        Form* d3 = forms().find(QStringLiteral("d3"));
+        QVERIFY(d3 && !forms().isLoaded(QStringLiteral("d2")));
+        QTest::mouseClick(control(d3, QStringLiteral("Command6")), Qt::LeftButton);
+        Form* again = forms().find(QStringLiteral("d2"));
+        QVERIFY(again);
+        QVERIFY(again->findChild<QAction*>(QStringLiteral("mnuOntop"))->isChecked());
+        QVERIFY(isTopmost(again));
+    }
+
+    void numberedButtonsGoToTheOtherExercises_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("target"); // empty: the window's own number, disabled
+        QTest::newRow("d1 2") << "d1"
+                              << "Command7"
+                              << "d2";
+        QTest::newRow("d1 3") << "d1"
+                              << "Command15"
+                              << "d3";
+        QTest::newRow("d1 4") << "d1"
+                              << "Command8"
+                              << "d4";
+        QTest::newRow("d2 1") << "d2"
+                              << "Command5"
+                              << "d1";
+        QTest::newRow("d2 2") << "d2"
+                              << "Command6"
+                              << "";
+        QTest::newRow("d2 3") << "d2"
+                              << "Command7"
+                              << "d3";
+        QTest::newRow("d2 4") << "d2"
+                              << "Command8"
+                              << "d4";
+        QTest::newRow("d3 1") << "d3"
+                              << "Command5"
+                              << "d1";
+        QTest::newRow("d3 2") << "d3"
+                              << "Command6"
+                              << "d2";
+        QTest::newRow("d3 3") << "d3"
+                              << "Command7"
+                              << "";
+        QTest::newRow("d3 4") << "d3"
+                              << "Command8"
+                              << "d4";
+        QTest::newRow("d4 1") << "d4"
+                              << "Command5"
+                              << "d1";
+        QTest::newRow("d4 2") << "d4"
+                              << "Command6"
+                              << "d2";
+        QTest::newRow("d4 3") << "d4"
+                              << "Command7"
+                              << "d3";
+        QTest::newRow("d4 4") << "d4"
+                              << "Command10"
+                              << "";
+    }
+    void numberedButtonsGoToTheOtherExercises()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QString, target);
+        Form* exercise = testing::openWindow(window);
+        auto* number = control<QPushButton>(exercise, button);
+        QVERIFY(number);
+        if (target.isEmpty()) {
+            QVERIFY(!number->isEnabled());
+            QTest::mouseClick(number, Qt::LeftButton);
+            QVERIFY(forms().isLoaded(window));
+            return;
+        }
+        QVERIFY(number->isEnabled());
+        QTest::mouseClick(number, Qt::LeftButton);
+        testing::settle();
+        QVERIFY(!forms().isLoaded(window));
+        QVERIFY(forms().find(target) && forms().find(target)->isVisible());
+        QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
+    }
+
+    void charShowsAndHidesTheLegend_data() { windows_data(); }
+    void charShowsAndHidesTheLegend()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, charButton);
+        QFETCH(QString, legend);
+        QFETCH(QString, legendText);
+        Form* exercise = testing::openWindow(window);
+        auto* button = control<QPushButton>(exercise, charButton);
+        auto* label = control<QLabel>(exercise, legend);
+        QCOMPARE(button->text(), QStringLiteral("&Char"));
+        QCOMPARE(label->text(), legendText);
+        QVERIFY(label->isHidden());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(label->isVisible());
+        QTest::keyClick(exercise, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(label->isHidden()); // an access key presses its button with a short animation
+    }
+
+    void exitAndClosingThroughTheFrame_data() { windows_data(); }
+    void exitAndClosingThroughTheFrame()
+    {
+        QFETCH(QString, window);
+        Form* exercise = testing::openWindow(window);
+        QTest::keyClick(exercise, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(!forms().isLoaded(window));
+        QVERIFY(forms().isLoaded(QStringLiteral("alap")));
+        forms().unload(QStringLiteral("alap"));
+        // Closing through the frame opens no other window.
+        forms().show(QStringLiteral("hatter"));
+        exercise = testing::openWindow(window);
+        exercise->close();
+        QVERIFY(!forms().isLoaded(window));
+        QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
+        QCOMPARE(quitStatus, -1);
+    }
+
+private:
+    int quitStatus = -1;
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ExerciseFrameTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_exercise_frame.moc"

@@ -1,0 +1,220 @@
+// Start-up, the splash, the menu, the about box and the end of the program, through the registry
+// and real clicks, with the real timers.
+#include "shell/pictures.h"
+#include "shell/shared.h"
+#include "shell/sobre.h"
+#include "shell/toolkit/forms.h"
+#include "shell/toolkit/picture.h"
+#include "shell/toolkit/window_system.h"
+#include "support/window_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace zelmo;
+using testing::control;
+
+namespace {
+
+const QString menuTitle = QStringLiteral("  Zelmo! ---  13. lecke");
+
+QAction* menuItem(QWidget* window, const QString& name)
+{
+    return window->findChild<QAction*>(name);
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        testing::prepareWindowTests();
+        forms().setQuit([this](int status) { quitStatus = status; });
+    }
+    void init()
+    {
+        quitStatus = -1;
+        recorder.clear();
+    }
+    void cleanup() { testing::resetWindows(); }
+
+    void theSplashGivesWayToTheMenuAfter800ms()
+    {
+        shared() = {};
+        forms().show(QStringLiteral("sobre"));
+        Form* splash = forms().find(QStringLiteral("sobre"));
+        QVERIFY(splash && splash->isVisible());
+        QCOMPARE(splash->windowTitle(), QStringLiteral("  About Zelmo!"));
+        QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
+        QVERIFY(control<QPushButton>(splash, QStringLiteral("Command1"))->isHidden());
+        QVERIFY(isTopmost(splash));
+        QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(forms().isLoaded(QStringLiteral("alap")), 3000);
+        testing::settle();
+        QVERIFY(!forms().isLoaded(QStringLiteral("sobre")));
+        QCOMPARE(shared().splashDone, 1);
+        Form* menu = forms().find(QStringLiteral("alap"));
+        Form* background = forms().find(QStringLiteral("hatter"));
+        QVERIFY(background && background->isVisible());
+        QVERIFY(background->isMaximized());
+        QCOMPARE(background->windowTitle(), QStringLiteral("   Z E L M O  !"));
+        QVERIFY(!isTopmost(background));
+        QVERIFY(menu->isVisible());
+        QVERIFY(isTopmost(menu));
+        QCOMPARE(menu->windowTitle(), menuTitle);
+        QCOMPARE(shared().titleText, menuTitle);
+        QCOMPARE(
+            shared().wrongText,
+            QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+    }
+
+    void theAnimationCyclesThroughThreeFrames()
+    {
+        shared().splashDone = 1;
+        auto* about = qobject_cast<Sobre*>(forms().show(QStringLiteral("sobre")));
+        QVERIFY(about);
+        auto* shown = control<PictureBox>(about, QStringLiteral("Image1"));
+        QCOMPARE(shown->picture(), &aboutFrame(0));
+        QTRY_COMPARE_WITH_TIMEOUT(shown->picture(), &aboutFrame(1), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->picture(), &aboutFrame(2), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->picture(), &aboutFrame(0), 2000);
+        QVERIFY(forms().isLoaded(QStringLiteral("sobre"))); // about mode: no splash timer
+    }
+
+    void helpAboutOpensTheAboutBoxBesideTheMenu()
+    {
+        shared().splashDone = 1;
+        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        menuItem(menu, QStringLiteral("mnuabout"))->trigger();
+        Form* about = forms().find(QStringLiteral("sobre"));
+        QVERIFY(about && about->isVisible());
+        auto* ok = control<QPushButton>(about, QStringLiteral("Command1"));
+        QVERIFY(!ok->isHidden() && ok->isEnabled());
+        QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(menu->isVisible());
+        // Choosing About again only brings the box forward.
+        menuItem(menu, QStringLiteral("mnuabout"))->trigger();
+        QCOMPARE(forms().find(QStringLiteral("sobre")), about);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(!forms().isLoaded(QStringLiteral("sobre")));
+        QVERIFY(forms().isLoaded(QStringLiteral("alap")));
+        QCOMPARE(shared().splashDone, 1);
+        QCOMPARE(quitStatus, -1);
+    }
+
+    void theSmallPictureShowsTheInformation()
+    {
+        shared().splashDone = 1;
+        Form* about = testing::openWindow(QStringLiteral("sobre"));
+        QTest::mouseClick(control(about, QStringLiteral("Image2")), Qt::LeftButton);
+        QCOMPARE(recorder.boxes.size(), std::size_t(1));
+        QCOMPARE(recorder.last().caption, QStringLiteral("About Zelmo!"));
+        QCOMPARE(recorder.last().style, MessageStyle::Information);
+        const QStringList lines = recorder.last().text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 6);
+        QVERIFY(lines[0].startsWith(QStringLiteral("     ")) && lines[0].contains(u"Brevanto"));
+        QCOMPARE(lines[1], QString());
+        QCOMPARE(lines[3], QString());
+        QCOMPARE(lines[4], QStringLiteral("     If you have any remark or suggestion, or you just "
+                                          "want to let us know you are using the program, please "
+                                          "contact me:  "));
+        QCOMPARE(lines[5], QString(49, QLatin1Char(' ')) + contactAddress);
+    }
+
+    void endWithTheAboutBoxOpenEndsEverything()
+    {
+        shared().splashDone = 1;
+        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        menuItem(menu, QStringLiteral("mnuabout"))->trigger();
+        Form* about = forms().find(QStringLiteral("sobre"));
+        Form* background = forms().find(QStringLiteral("hatter"));
+        QTest::mouseClick(control(menu, QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(quitStatus, 0);
+        QVERIFY(!about->isVisible() && !menu->isVisible() && !background->isVisible());
+    }
+
+    void endIsReachableByItsAccessKey()
+    {
+        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        QTest::keyClick(menu, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(quitStatus, 0); // an access key presses its button with a short animation
+    }
+
+    void closingTheMenuLeavesTheBackgroundAndClosingThatEnds()
+    {
+        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        menu->close();
+        QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
+        Form* background = forms().find(QStringLiteral("hatter"));
+        QVERIFY(background && background->isVisible());
+        QCOMPARE(quitStatus, -1);
+        background->close();
+        QCOMPARE(quitStatus, 0);
+    }
+
+    void theMenuOpensEachExerciseAndComesBack_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("1") << QStringLiteral("AniButton1") << QStringLiteral("d1");
+        QTest::newRow("2") << QStringLiteral("AniButton3") << QStringLiteral("d2");
+        QTest::newRow("3") << QStringLiteral("AniButton4") << QStringLiteral("d3");
+        QTest::newRow("4") << QStringLiteral("AniPushButton1") << QStringLiteral("d4");
+    }
+    void theMenuOpensEachExerciseAndComesBack()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        for (int visit = 0; visit < 2; ++visit) {
+            Form* menu = testing::openWindow(QStringLiteral("alap"));
+            QTest::mouseClick(control(menu, button), Qt::LeftButton);
+            testing::settle();
+            QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
+            Form* exercise = forms().find(window);
+            QVERIFY(exercise && exercise->isVisible());
+            QCOMPARE(exercise->windowTitle(),
+                     menuTitle + QStringLiteral(": %1.").arg(window.back()));
+            QTest::mouseClick(control(exercise, QStringLiteral("Command3")), Qt::LeftButton);
+            testing::settle();
+            QVERIFY(!forms().isLoaded(window));
+            QVERIFY(forms().isLoaded(QStringLiteral("alap")));
+            QCOMPARE(forms().find(QStringLiteral("alap"))->windowTitle(), menuTitle);
+        }
+        QVERIFY(forms().find(QStringLiteral("hatter"))->isVisible());
+        QCOMPARE(quitStatus, -1);
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        for (const QString& name : {QStringLiteral("alap"), QStringLiteral("sobre")}) {
+            Form* window = forms().show(name);
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+        }
+        QCOMPARE(
+            control<QPushButton>(forms().find(QStringLiteral("alap")), QStringLiteral("Command1"))
+                ->accessibleName(),
+            QStringLiteral("End"));
+    }
+
+private:
+    testing::RecordingMessages recorder;
+    int quitStatus = -1;
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_shell.moc"
