@@ -1,0 +1,69 @@
+#pragma once
+
+#include "direct_object_items.h"
+
+#include <QString>
+#include <array>
+
+// The state of exercise 4 and the steps of its drill, apart from the window that shows them.
+namespace zelmo::direct_object {
+
+using TextList = std::array<QString, itemCount>;
+
+// Each line of the transcript ends in a carriage return and a line feed.
+inline const QString lineBreak = QStringLiteral("\r\n");
+
+class Drill {
+public:
+    // The four lists, filled from the table at every load of the window.
+    TextList startTexts;
+    TextList cueTexts; // an emptied cue marks an item already asked in this extended run
+    TextList keyTexts;
+    TextList endTexts;
+
+    int plusMode = 0;    // 0: the base set; 1: the extended set
+    int itemIndex = 0;   // the item on screen; one past the last one asked when a run has ended
+    int solvedCount = 0; // right answers of this run, not counting the one that ends it
+    int runLimit = 0;    // the solvedCount at which the next right answer ends the run
+
+    // elejelista, veglista, kulcslista, kerdlista: the beginnings, endings, answers and cues
+    // ("eleje" the beginning, "vég" the end, "kulcs" the key, "kérdés" the question).
+    void elejelista();
+    void veglista();
+    void kulcslista();
+    void kerdlista();
+
+    // Picks an item of low..high that this run has not asked yet, each of them equally likely,
+    // and puts it in itemIndex. Leaves itemIndex alone if every one of them has been asked.
+    void randa(int low, int high);
+
+    // A new run of the current set: nothing solved, every cue back, the first item chosen.
+    void beginRun();
+
+    // True for the item on screen if the answer, without leading and trailing spaces, is its key.
+    bool isRight(const QString& answer) const;
+    // The next right answer ends the run.
+    bool endsRun() const { return solvedCount >= runLimit; }
+
+    // The transcript line of the item on screen: the whole sentence.
+    QString transcriptLine() const;
+    // The line of the answer that ends a run has one more space after the beginning.
+    QString closingLine() const;
+
+    // A right answer that does not end the run: counted, then the next item (in order in the
+    // base set; at random among the unasked ones in the extended set, this one marked asked).
+    void moveOn();
+    // The run is over.
+    void finishRun() { ++itemIndex; }
+
+    // Plus: the other set; it begins with the next Start.
+    void switchSet();
+
+    bool hasItem() const { return itemIndex >= 0 && itemIndex < itemCount; }
+};
+
+// The text with its first character in upper case, if it has an upper-case form (a letter outside
+// the Basic Multilingual Plane counts as one character).
+QString capitalizeFirst(const QString& text);
+
+} // namespace zelmo::direct_object

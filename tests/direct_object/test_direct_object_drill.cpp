@@ -1,0 +1,284 @@
+// The drill of exercise 4 without its window: the lists, the runs of both sets, the random choice
+// among the items not yet asked, checking, the transcript lines and the capital letter.
+#include "entry/random_source.h"
+#include "exercises/direct_object/direct_object_drill.h"
+
+#include <QTest>
+#include <deque>
+#include <random>
+#include <set>
+
+using namespace zelmo::direct_object;
+
+namespace {
+
+Drill loadedDrill()
+{
+    Drill drill;
+    drill.elejelista();
+    drill.veglista();
+    drill.kulcslista();
+    drill.kerdlista();
+    return drill;
+}
+
+// Plays the values in turn, then keeps returning the last one.
+void playRandom(std::deque<double> values)
+{
+    zelmo::setRandomGenerator([values = std::move(values)]() mutable {
+        const double next = values.front();
+        if (values.size() > 1)
+            values.pop_front();
+        return next;
+    });
+}
+
+} // namespace
+
+class DirectObjectDrillTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { zelmo::setRandomGenerator({}); }
+
+    void theListsAreTheTableAndTheCuesComeBack()
+    {
+        Drill drill = loadedDrill();
+        for (int i = 0; i < itemCount; ++i) {
+            QCOMPARE(drill.startTexts[i], items[i].start.toString());
+            QCOMPARE(drill.cueTexts[i], items[i].cue.toString());
+            QCOMPARE(drill.keyTexts[i], items[i].key.toString());
+            QCOMPARE(drill.endTexts[i], items[i].end.toString());
+            QVERIFY(!drill.cueTexts[i].isEmpty() && !drill.keyTexts[i].isEmpty());
+        }
+        drill.cueTexts[0].clear();
+        drill.cueTexts[23] = QStringLiteral("x");
+        drill.kerdlista();
+        QCOMPARE(drill.cueTexts[0], QStringLiteral("az... a lány..."));
+        QCOMPARE(drill.cueTexts[23], QStringLiteral("ez... az ajtó..."));
+    }
+
+    void randaPicksAmongTheUnasked_data()
+    {
+        QTest::addColumn<QList<int>>("asked");
+        QTest::addColumn<double>("random");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("none asked, lowest") << QList<int>{} << 0.0 << 0;
+        QTest::newRow("none asked, middle") << QList<int>{} << 0.5 << 12;
+        QTest::newRow("none asked, highest") << QList<int>{} << 0.999999 << 23;
+        QTest::newRow("first three asked") << QList<int>{0, 1, 2} << 0.0 << 3;
+        QList<int> evens;
+        for (int i = 0; i < itemCount; i += 2)
+            evens << i;
+        QTest::newRow("evens asked, 7th odd") << evens << 0.5 << 13;
+        QList<int> allButLast;
+        for (int i = 0; i < itemCount - 1; ++i)
+            allButLast << i;
+        QTest::newRow("one left") << allButLast << 0.0 << 23;
+        QTest::newRow("one left, high draw") << allButLast << 0.999 << 23;
+    }
+    void randaPicksAmongTheUnasked()
+    {
+        QFETCH(QList<int>, asked);
+        QFETCH(double, random);
+        QFETCH(int, expected);
+        Drill drill = loadedDrill();
+        for (int i : asked)
+            drill.cueTexts[i].clear();
+        playRandom({random});
+        drill.randa(0, itemCount - 1);
+        QCOMPARE(drill.itemIndex, expected);
+    }
+
+    void randaGivesEveryUnaskedItemTheSameChance()
+    {
+        // One draw per equal slice of [0, 1): each unasked item comes exactly once.
+        Drill drill = loadedDrill();
+        const std::set<int> asked{1, 5, 6, 11, 17, 22};
+        for (int i : asked)
+            drill.cueTexts[i].clear();
+        const int unasked = itemCount - int(asked.size());
+        std::multiset<int> drawn;
+        for (int k = 0; k < unasked; ++k) {
+            playRandom({(k + 0.5) / unasked});
+            drill.randa(0, itemCount - 1);
+            drawn.insert(drill.itemIndex);
+        }
+        QCOMPARE(int(drawn.size()), unasked);
+        for (int i = 0; i < itemCount; ++i)
+            QCOMPARE(int(drawn.count(i)), asked.count(i) ? 0 : 1);
+    }
+
+    void randaWithNothingLeftReturnsAtOnce()
+    {
+        Drill drill = loadedDrill();
+        for (QString& cue : drill.cueTexts)
+            cue.clear();
+        drill.itemIndex = 9;
+        int draws = 0;
+        zelmo::setRandomGenerator([&draws] {
+            ++draws;
+            return 0.3;
+        });
+        drill.randa(0, itemCount - 1);
+        QCOMPARE(drill.itemIndex, 9);
+        QCOMPARE(draws, 0);
+    }
+
+    void aBaseRunAsksTheFirstSevenInOrder()
+    {
+        Drill drill = loadedDrill();
+        drill.beginRun();
+        QCOMPARE(drill.runLimit, 6);
+        QList<int> asked{drill.itemIndex};
+        while (!drill.endsRun()) {
+            drill.moveOn();
+            asked << drill.itemIndex;
+        }
+        QCOMPARE(asked, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+        QCOMPARE(drill.solvedCount, 6);
+        drill.finishRun();
+        QCOMPARE(drill.itemIndex, 7);
+    }
+
+    void anExtendedRunAsksEveryItemOnce_data()
+    {
+        QTest::addColumn<int>("seed"); // -1: the program's own clock-seeded generator
+        QTest::newRow("clock") << -1;
+        QTest::newRow("seed 1") << 1;
+        QTest::newRow("seed 2024") << 2024;
+        QTest::newRow("always the first unasked") << 0;
+    }
+    void anExtendedRunAsksEveryItemOnce()
+    {
+        QFETCH(int, seed);
+        if (seed > 0) {
+            auto engine = std::make_shared<std::mt19937>(seed);
+            zelmo::setRandomGenerator(
+                [engine] { return std::uniform_real_distribution<double>(0, 1)(*engine); });
+        } else if (seed == 0) {
+            zelmo::setRandomGenerator([] { return 0.0; });
+        }
+        Drill drill = loadedDrill();
+        drill.switchSet();
+        QCOMPARE(drill.plusMode, 1);
+        // A run that an earlier one left half done starts with every cue again.
+        drill.cueTexts[3].clear();
+        drill.beginRun();
+        QCOMPARE(drill.runLimit, 23);
+        std::multiset<int> asked{drill.itemIndex};
+        while (!drill.endsRun()) {
+            drill.moveOn();
+            asked.insert(drill.itemIndex);
+        }
+        QCOMPARE(int(asked.size()), itemCount);
+        for (int i = 0; i < itemCount; ++i)
+            QCOMPARE(int(asked.count(i)), 1);
+    }
+
+    void switchingSetsStopsTheRun()
+    {
+        Drill drill = loadedDrill();
+        drill.beginRun();
+        drill.moveOn();
+        drill.switchSet();
+        QCOMPARE(drill.plusMode, 1);
+        QCOMPARE(drill.solvedCount, 0);
+        QCOMPARE(drill.runLimit, 0);
+        QCOMPARE(drill.itemIndex, 1); // the item on screen stays
+        drill.switchSet();
+        QCOMPARE(drill.plusMode, 0);
+    }
+
+    void answersAreComparedExactly_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("the key") << 0 << QStringLiteral("azt a lányt") << true;
+        QTest::newRow("spaces around") << 0 << QStringLiteral("   azt a lányt  ") << true;
+        QTest::newRow("decomposed á") << 0 << QStringLiteral("azt a la\u0301nyt") << true;
+        QTest::newRow("capital") << 0 << QStringLiteral("Azt a lányt") << false;
+        QTest::newRow("plain a") << 0 << QStringLiteral("azt a lanyt") << false;
+        QTest::newRow("with ?") << 0 << QStringLiteral("azt a lányt?") << false;
+        QTest::newRow("two spaces inside") << 0 << QStringLiteral("azt  a lányt") << false;
+        QTest::newRow("tab around") << 0 << QStringLiteral("azt a lányt\t") << false;
+        QTest::newRow("line break inside") << 0 << QStringLiteral("azt a\nlányt") << false;
+        QTest::newRow("empty") << 0 << QString() << false;
+        QTest::newRow("plural of a singular cue")
+            << 13 << QStringLiteral("ezeket a virágokat") << true;
+        QTest::newRow("singular of it") << 13 << QStringLiteral("ezt a virágot") << false;
+        QTest::newRow("capital of item 4") << 4 << QStringLiteral("Azt a kabátot") << true;
+        QTest::newRow("item 4 lower case") << 4 << QStringLiteral("azt a kabátot") << false;
+    }
+    void answersAreComparedExactly()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, answer);
+        QFETCH(bool, right);
+        Drill drill = loadedDrill();
+        drill.itemIndex = item;
+        QCOMPARE(drill.isRight(answer), right);
+    }
+
+    void noItemNoRightAnswer()
+    {
+        Drill drill = loadedDrill();
+        drill.itemIndex = itemCount; // after an extended run that ended on item 23
+        QVERIFY(!drill.isRight(QStringLiteral("ezt az ajtót")));
+        QCOMPARE(drill.transcriptLine(), QString());
+    }
+
+    void transcriptLines_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("0") << 0 << QStringLiteral("Ismered azt a lányt?\r\n")
+                           << QStringLiteral("Ismered  azt a lányt?\r\n");
+        QTest::newRow("6, gap first") << 6 << QStringLiteral("Azt a buszt várom.\r\n")
+                                      << QStringLiteral(" Azt a buszt várom.\r\n");
+        QTest::newRow("17") << 17 << QStringLiteral("Jól értitek ezt a leckét?\r\n")
+                            << QStringLiteral("Jól értitek  ezt a leckét?\r\n");
+    }
+    void transcriptLines()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, line);
+        QFETCH(QString, closing);
+        Drill drill = loadedDrill();
+        drill.itemIndex = item;
+        QCOMPARE(drill.transcriptLine(), line);
+        QCOMPARE(drill.closingLine(), closing);
+    }
+
+    void capitalizeFirst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("capitalized");
+        QTest::newRow("lower") << QStringLiteral("azt a kabátot")
+                               << QStringLiteral("Azt a kabátot");
+        QTest::newRow("already") << QStringLiteral("Azt") << QStringLiteral("Azt");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("é") << QStringLiteral("ezt") << QStringLiteral("Ezt");
+        QTest::newRow("ő") << QStringLiteral("őt") << QStringLiteral("Őt");
+        QTest::newRow("ű") << QStringLiteral("űr") << QStringLiteral("Űr");
+        QTest::newRow("digit") << QStringLiteral("0a") << QStringLiteral("0a");
+        QTest::newRow("space") << QStringLiteral(" a") << QStringLiteral(" a");
+        QTest::newRow("ß has no single capital") << QStringLiteral("ßa") << QStringLiteral("ßa");
+        QTest::newRow("dz digraph") << QStringLiteral("\u01C6a") << QStringLiteral("\u01C4a");
+        QTest::newRow("Deseret letter")
+            << QStringLiteral("\U00010428x") << QStringLiteral("\U00010400x");
+        QTest::newRow("emoji") << QStringLiteral("\U0001F600") << QStringLiteral("\U0001F600");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QString(QChar(0xD800));
+    }
+    void capitalizeFirst()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, capitalized);
+        QCOMPARE(zelmo::direct_object::capitalizeFirst(text), capitalized);
+    }
+};
+
+QTEST_GUILESS_MAIN(DirectObjectDrillTest)
+#include "test_direct_object_drill.moc"
