@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The conjugation engine: from a verb, its code and a person it forms the one answer the drill
+// accepts, the stem for that person followed by the person's definite-conjugation suffix. Its
+// four steps run in this order for every item: code2 reads the code, tovek works out the stem
+// (cutting it with csere, csere2, csere3 or csere4), ragok fills the row of suffixes, alap2 picks
+// the person's suffix and forms the solution.
+namespace zelmo::conjugation {
+
+class Conjugation {
+public:
+    // code2: digits 1, 3, 4 and 6 of the code; digits 2 and 5 are read too, no rule uses them.
+    // A character that is no digit reads as -1, a value no rule knows.
+    void code2(const QString& code);
+
+    // The cuts, each from the whole verb into cutStem. A cut that would leave nothing of the
+    // verb's beginning leaves the verb whole.
+    void csere(const QString& verb);  // without its second-to-last character: üdvözöl, üdvözl
+    void csere2(const QString& verb); // without its last two characters
+    void csere3(const QString& verb); // without its last character
+    void csere4(const QString& verb); // without its last three characters
+
+    // tovek: the stem for the person (1 én ... 6 ők).
+    void tovek(const QString& verb, int person);
+    // ragok: the six suffixes for the vowel class and the j class; a class no rule knows gives
+    // the persons concerned no suffix.
+    void ragok();
+    // alap2: the person's suffix and the solution, stem followed by suffix.
+    void alap2(int person);
+
+    // Digits of the code.
+    int vowelClass = 0; // 0 back, 1 front unrounded, 2 front rounded
+    int digit2 = 0;
+    int jClass =
+        0; // what stands for the j of -ja, -juk, -játok, -ják, -jük: 0, 5, 6 j; 1 s; 2 sz; 3 z
+    int dropVowel = 0; // 1: the stem loses its second-to-last letter, except for mi
+    int digit5 = 0;
+    int stemCut = 0; // 1: mi loses the last letter; 3: the stem loses its last three or two letters
+
+    QString cutStem;
+    QString stem;
+    std::array<QString, 6> suffixes; // suffix1 ... suffix6
+    QString suffix;
+    QString solution;
+};
+
+// The four steps in order: the form of the verb with that code for the person.
+QString conjugate(const QString& verb, const QString& code, int person);
+
+} // namespace zelmo::conjugation

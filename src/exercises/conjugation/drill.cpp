@@ -1,0 +1,137 @@
+#include "drill.h"
+
+#include "entry/answers.h"
+#include "entry/random_source.h"
+
+#include <vector>
+
+namespace zelmo::conjugation {
+namespace {
+
+constexpr int standardHighest = static_cast<int>(standardVerbs.size()) - 1;
+constexpr int extendedHighest = static_cast<int>(extendedVerbs.size()) - 1;
+
+struct Item {
+    int position;
+    int person;
+};
+
+} // namespace
+
+void ConjugationDrill::iglista()
+{
+    if (plusMode == 1) {
+        igelista();
+        return;
+    }
+    bank.load(standardVerbs);
+}
+
+void ConjugationDrill::igelista() { bank.load(extendedVerbs); }
+
+void ConjugationDrill::torles()
+{
+    if (person == 4) {
+        for (int position : {2, 3, 7, 15})
+            bank.empty(position);
+        targetCount = 17;
+    } else if (person == 3 || person == 5 || person == 6) {
+        for (int position : {7, 15})
+            bank.empty(position);
+        targetCount = 19;
+    }
+}
+
+void ConjugationDrill::start(bool mixed)
+{
+    errorFlag = 0;
+    if (plusMode == 0) {
+        targetCount = static_cast<int>(standardVerbs.size());
+        iglista();
+        if (!mixed)
+            torles();
+    } else {
+        targetCount = static_cast<int>(extendedVerbs.size());
+        igelista();
+        // The extended bank is not pruned; with ő, mi, ti or ők fixed the run asks every verb
+        // that person may be drawn with, and ends when they are all used up.
+        if (!mixed)
+            targetCount = drawableCount(0, extendedHighest, person);
+    }
+}
+
+int ConjugationDrill::highestPosition() const
+{
+    return plusMode == 1 ? extendedHighest : standardHighest;
+}
+
+int ConjugationDrill::drawableCount(int lowest, int highest, int forPerson) const
+{
+    int count = 0;
+    for (int position = lowest; position <= highest; ++position)
+        count += bank.drawable(position) && mayBeDrawn(position, forPerson) ? 1 : 0;
+    return count;
+}
+
+bool ConjugationDrill::kovetkezo(int lowest, int highest, bool mixed)
+{
+    if (correctCount >= targetCount)
+        return false;
+    std::vector<Item> eligible;
+    for (int drawn = mixed ? firstPerson : person; drawn <= (mixed ? lastPerson : person);
+         ++drawn) {
+        for (int position = lowest; position <= highest; ++position) {
+            if (bank.drawable(position) && mayBeDrawn(position, drawn))
+                eligible.push_back({position, drawn});
+        }
+    }
+    if (eligible.empty())
+        return false;
+    const Item item =
+        eligible[static_cast<std::size_t>(randomIndex(static_cast<int>(eligible.size())))];
+    itemIndex = item.position;
+    person = item.person;
+
+    engine.code2(bank.code(itemIndex));
+    engine.tovek(bank.verb(itemIndex), person);
+    engine.ragok();
+    engine.alap2(person);
+    return true;
+}
+
+bool ConjugationDrill::contr(const QString& boxText)
+{
+    answer = trimSpaces(boxText);
+    return sameAnswer(answer, engine.solution);
+}
+
+QString ConjugationDrill::tovabb()
+{
+    if (errorFlag == 0) {
+        bank.empty(itemIndex);
+        ++correctCount;
+        return answer + QStringLiteral("; ");
+    }
+    errorFlag = 0;
+    ++errorCount;
+    return answer + QStringLiteral("*; ");
+}
+
+void ConjugationDrill::endRun()
+{
+    correctCount = 0;
+    targetCount = 0;
+    errorCount = 0;
+}
+
+void ConjugationDrill::change()
+{
+    itemIndex = 0;
+    correctCount = 0;
+    targetCount = 0;
+    plusMode = 0;
+    errorCount = 0;
+    errorFlag = 0;
+}
+
+} // namespace zelmo::conjugation
