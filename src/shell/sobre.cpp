@@ -42,13 +42,15 @@ Sobre::Sobre()
     centred.alignment = Qt::AlignHCenter | Qt::AlignTop;
     makeLabel(SSPanel1, QStringLiteral("Label5"),
               QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-              twips(1080, 960, 3135, 615),
+              // Wider than stored (3135 twips from 1080), about the same centre, so that the
+              // second line fits whole in the substitute face.
+              twips(840, 960, 3615, 615),
               historicFont(QStringLiteral("Times New Roman"), 12, false), centred);
     makeLabel(SSPanel1, QStringLiteral("Label1"),
               QStringLiteral("On the basis of the book: Brevanto  "), twips(360, 1680, 3975, 255),
               historicFont(QStringLiteral("Times New Roman"), 9, false, true), plain);
     makeLabel(SSPanel1, QStringLiteral("Label4"),
-              QStringLiteral("Exercises for lesson 13\nof the textbook"),
+              QStringLiteral("Exercises for\nlesson 13"),
               twips(360, 2040, 1455, 615),
               historicFont(QStringLiteral("Times New Roman"), 9, false), plain);
     Image1 = new PictureBox(SSPanel1, QStringLiteral("Image1"), twips(4560, 120, 495, 495));
