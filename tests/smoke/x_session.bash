@@ -1,0 +1,126 @@
+# A private X11 session for running Zelmo as a user would see it: Xvfb on a free display with
+# openbox as the window manager, and a few ways of reading what the window manager knows about
+# the windows on it. Sourced (not run) by the smoke test, the README screenshot script and the
+# start-up benchmark driver; every wait is bounded, and only processes started here are stopped.
+
+x_session_dir=""
+xvfb_pid=""
+openbox_pid=""
+
+# Milliseconds of wall-clock time, from bash's own clock (no process started).
+now_ms() {
+    local micros=${EPOCHREALTIME/[.,]/}
+    echo $((micros / 1000))
+}
+
+x_session_fail() {
+    echo "x session: $*" >&2
+    [ -n "$x_session_dir" ] && for log in "$x_session_dir"/*.log; do
+        [ -s "$log" ] && { echo "--- ${log##*/}" >&2; tail -n 20 "$log" >&2; }
+    done
+    return 1
+}
+
+# poll_until TIMEOUT_MS COMMAND...: runs COMMAND every 20 ms until it succeeds (status 0) or
+# TIMEOUT_MS have passed (status 1).
+poll_until() {
+    local timeout=$1
+    shift
+    local deadline=$(($(now_ms) + timeout))
+    until "$@"; do
+        (($(now_ms) >= deadline)) && return 1
+        sleep 0.02
+    done
+}
+
+_xvfb_ready() { [ -s "$x_session_dir/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_x_session [SCREEN]: starts Xvfb (SCREEN as WIDTHxHEIGHTxDEPTH, 1280x1024x24 by default)
+# on a display it picks itself, then openbox on it, and exports DISPLAY for what follows.
+start_x_session() {
+    local screen=${1:-1280x1024x24} tool
+    for tool in Xvfb openbox xprop xwininfo xdotool; do
+        command -v "$tool" >/dev/null || x_session_fail "$tool is missing (scripts/setup installs it)" || return 1
+    done
+    x_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-x.XXXXXX") || return 1
+
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$x_session_dir/display" \
+        </dev/null >"$x_session_dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    poll_until 10000 _xvfb_ready
+    local number
+    read -r number <"$x_session_dir/display" 2>/dev/null || true
+    [[ "$number" =~ ^[0-9]+$ ]] && kill -0 "$xvfb_pid" 2>/dev/null ||
+        x_session_fail "Xvfb did not come up" || return 1
+    export DISPLAY=":$number"
+
+    # The programs started here use X11, whatever the calling environment says.
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    export XDG_RUNTIME_DIR="$x_session_dir/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+    openbox --sm-disable </dev/null >"$x_session_dir/openbox.log" 2>&1 &
+    openbox_pid=$!
+    poll_until 10000 _wm_ready || x_session_fail "openbox did not start on $DISPLAY" || return 1
+}
+
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# stop_pid PID: ends a process started by this shell, politely first, and reaps it.
+stop_pid() {
+    local pid=$1
+    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null
+    poll_until 2000 process_gone "$pid" || kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+}
+
+stop_x_session() {
+    stop_pid "$openbox_pid"
+    stop_pid "$xvfb_pid"
+    openbox_pid="" xvfb_pid=""
+    [ -n "$x_session_dir" ] && rm -rf "$x_session_dir"
+    x_session_dir=""
+}
+
+# client_windows: the ids of the windows the window manager manages, in mapping order.
+client_windows() {
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/^.*# *//p' | tr ',' ' '
+}
+
+# window_title ID: the window's title (_NET_WM_NAME) exactly, spaces included.
+window_title() {
+    xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+
+# window_states ID: the atoms of the window's _NET_WM_STATE, one a line.
+window_states() {
+    xprop -id "$1" -notype _NET_WM_STATE 2>/dev/null |
+        sed -n 's/^_NET_WM_STATE = //p' | tr ',' '\n' | tr -d ' '
+}
+
+window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+active_window() {
+    xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/^.*# *\(0x[0-9a-f]*\).*$/\1/p'
+}
+
+# visible_windows: one line "ID<TAB>TITLE" for each managed window that is viewable now.
+visible_windows() {
+    local id title
+    for id in $(client_windows); do
+        title=$(window_title "$id")
+        window_viewable "$id" && printf '%s\t%s\n' "$id" "$title"
+    done
+}
+
+# find_visible TITLE: prints the id of the viewable window titled exactly TITLE; status 1 if none.
+find_visible() {
+    local id title
+    while IFS=$'\t' read -r id title; do
+        [ "$title" = "$1" ] && { echo "$id"; return 0; }
+    done < <(visible_windows)
+    return 1
+}
