@@ -3,6 +3,7 @@
 #include "shell/toolkit/controls.h"
 #include "shell/toolkit/dispatch.h"
 #include "shell/toolkit/form.h"
+#include "shell/toolkit/messages.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 #include "support/window_test.h"
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace zelmo;
@@ -161,6 +163,44 @@ private Q_SLOTS:
         testing::settle();
         QVERIFY2(!form->log.contains(QStringLiteral("gotfocus:Text1")),
                  qPrintable(form->log.join(u',')));
+    }
+
+    void theDesktopBoxIsModalWithOneOkButton_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("16 stop") << 16 << int(QMessageBox::Critical);
+        QTest::newRow("48 exclamation") << 48 << int(QMessageBox::Warning);
+        QTest::newRow("64 information") << 64 << int(QMessageBox::Information);
+    }
+    void theDesktopBoxIsModalWithOneOkButton()
+    {
+        // The real box, answered by a timer as a user would click OK; it must not leave a
+        // got-focus behind when the window becomes active again.
+        QFETCH(int, style);
+        QFETCH(int, icon);
+        QString seen;
+        QTimer::singleShot(100, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(box->windowTitle(), box->text())
+                       .arg(int(box->icon()))
+                       .arg(box->buttons().size())
+                       .arg(box->isModal());
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        onClick(form->next, [this, style] {
+            DesktopMessages().message(QStringLiteral("  Zelmo!"), QStringLiteral("a\r\nb"),
+                                      MessageStyle(style));
+            form->log << QStringLiteral("closed");
+        });
+        QTest::keyClick(form->first, Qt::Key_Return); // the focus stays in the box
+        QCOMPARE(seen, QStringLiteral("  Zelmo!|a\nb|%1|1|1").arg(icon));
+        testing::settle();
+        QCOMPARE(QApplication::focusWidget(), form->first);
+        QCOMPARE(form->log.join(u','), QStringLiteral("next,closed"));
     }
 
     void enterPressesTheDefaultButton_data()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace zelmo {
 namespace {
@@ -32,12 +33,16 @@ void DesktopMessages::message(const QString& caption, const QString& text, Messa
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(iconFor(style), caption, shown, QMessageBox::Ok, QApplication::activeWindow());
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(iconFor(style), caption, shown, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("messageBox"));
     // The exercise windows stay above other windows; their messages must not fall behind them.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // The window the box belonged to is active again, with the focus where it was.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 void DesktopMessages::beep() { QApplication::beep(); }
