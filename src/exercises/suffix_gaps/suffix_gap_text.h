@@ -1,0 +1,11 @@
+#pragma once
+
+#include "exercises/gap_text/gap_material.h"
+
+// Exercise 3's text: an evening in a restaurant, twelve verbs to give the ending that agrees
+// with their sentence, for one of three compound subjects.
+namespace zelmo {
+
+const GapMaterial& suffixGapText();
+
+} // namespace zelmo
