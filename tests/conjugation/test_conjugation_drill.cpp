@@ -1,7 +1,7 @@
 // The drill of exercise 1 without its window: the banks at Start, the pruning for one person,
 // the draw under the position rules, checking and scoring, whole runs to their end.
-#include "entry/random_source.h"
 #include "exercises/conjugation/drill.h"
+#include "fixed_draws.h"
 
 #include <QTest>
 #include <optional>
@@ -12,27 +12,6 @@ using namespace zelmo;
 using namespace zelmo::conjugation;
 
 namespace {
-
-// Draws with the values handed to it, in turn; the last one repeats.
-class FixedDraws {
-public:
-    explicit FixedDraws(std::vector<double> values)
-        : values_(std::move(values))
-    {
-        setRandomGenerator([this] {
-            const double value = values_[std::min(next_, values_.size() - 1)];
-            ++next_;
-            return value;
-        });
-    }
-    ~FixedDraws() { setRandomGenerator({}); }
-    FixedDraws(const FixedDraws&) = delete;
-    FixedDraws& operator=(const FixedDraws&) = delete;
-
-private:
-    std::vector<double> values_;
-    std::size_t next_ = 0;
-};
 
 struct RunResult {
     int items = 0;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "entry/random_source.h"
+
+#include <algorithm>
+#include <vector>
+
+// Replaces the program's random generator while it lives: hands out the given values in turn,
+// the last one for ever after.
+class FixedDraws {
+public:
+    explicit FixedDraws(std::vector<double> values)
+        : values_(std::move(values))
+    {
+        zelmo::setRandomGenerator([this] {
+            const double value = values_[std::min(next_, values_.size() - 1)];
+            ++next_;
+            return value;
+        });
+    }
+    ~FixedDraws() { zelmo::setRandomGenerator({}); }
+    FixedDraws(const FixedDraws&) = delete;
+    FixedDraws& operator=(const FixedDraws&) = delete;
+
+private:
+    std::vector<double> values_;
+    std::size_t next_ = 0;
+};
