@@ -36,34 +36,49 @@ poll_until() {
 _xvfb_ready() { [ -s "$x_session_dir/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 _wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+_display_answers() { xprop -root >/dev/null 2>&1; }
+
+# _try_x_session SCREEN: one attempt at Xvfb and openbox.
+_try_x_session() {
+    local number=""
+    : >"$x_session_dir/display"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$x_session_dir/display" \
+        </dev/null >"$x_session_dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    poll_until 10000 _xvfb_ready
+    read -r number <"$x_session_dir/display" 2>/dev/null || true
+    [[ "$number" =~ ^[0-9]+$ ]] && kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    export DISPLAY=":$number"
+    poll_until 5000 _display_answers || return 1
+
+    openbox --sm-disable </dev/null >"$x_session_dir/openbox.log" 2>&1 &
+    openbox_pid=$!
+    poll_until 10000 _wm_ready
+}
+
 # start_x_session [SCREEN]: starts Xvfb (SCREEN as WIDTHxHEIGHTxDEPTH, 1280x1024x24 by default)
-# on a display it picks itself, then openbox on it, and exports DISPLAY for what follows.
+# on a display it picks itself, then openbox on it, and exports DISPLAY for what follows. When
+# other servers start or stop at the same moment the display picked may turn out unusable, so
+# a failed attempt is made again, twice at most.
 start_x_session() {
-    local screen=${1:-1280x1024x24} tool
+    local screen=${1:-1280x1024x24} tool attempt
     for tool in Xvfb openbox xprop xwininfo xdotool; do
         command -v "$tool" >/dev/null || x_session_fail "$tool is missing (scripts/setup installs it)" || return 1
     done
     x_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-x.XXXXXX") || return 1
-
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$x_session_dir/display" \
-        </dev/null >"$x_session_dir/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    poll_until 10000 _xvfb_ready
-    local number
-    read -r number <"$x_session_dir/display" 2>/dev/null || true
-    [[ "$number" =~ ^[0-9]+$ ]] && kill -0 "$xvfb_pid" 2>/dev/null ||
-        x_session_fail "Xvfb did not come up" || return 1
-    export DISPLAY=":$number"
-
     # The programs started here use X11, whatever the calling environment says.
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     export XDG_RUNTIME_DIR="$x_session_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-    openbox --sm-disable </dev/null >"$x_session_dir/openbox.log" 2>&1 &
-    openbox_pid=$!
-    poll_until 10000 _wm_ready || x_session_fail "openbox did not start on $DISPLAY" || return 1
+    for attempt in 1 2 3; do
+        _try_x_session "$screen" && return 0
+        stop_pid "$openbox_pid"
+        stop_pid "$xvfb_pid"
+        openbox_pid="" xvfb_pid=""
+    done
+    x_session_fail "no Xvfb with openbox after $attempt attempts (last display ${DISPLAY:-none})"
 }
 
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
