@@ -9,7 +9,7 @@ set -uo pipefail
 
 zelmo=${1:?usage: shell_smoke.bash PATH/TO/zelmo}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=x_session.bash
+# shellcheck source-path=SCRIPTDIR source=x_session.bash
 source "$here/x_session.bash"
 
 splash_title="  About Zelmo!"
@@ -110,7 +110,7 @@ wait_for() {
     done
 }
 
-start_x_session || fail "no X11 session"
+start_x_session 1280x1024x24 || fail "no X11 session"
 [ -x "$zelmo" ] || fail "$zelmo is not an executable"
 zelmo_log="$x_session_dir/zelmo.log"
 "$zelmo" </dev/null >"$zelmo_log" 2>&1 &
@@ -129,8 +129,9 @@ while :; do
     sleep 0.02
 done
 splash_seen=$look_ended
-[ "${#seen[@]}" -eq 1 ] && shows "$splash_title" ||
+if [ "${#seen[@]}" -ne 1 ] || ! shows "$splash_title"; then
     fail "the first window on screen should be \"$splash_title\" alone, not $(seen_titles)"
+fi
 splash=${seen[$splash_title]}
 ok "the splash \"$splash_title\" is the first window, $((splash_seen - started)) ms after the start"
 expect_states "$splash" "the splash" _NET_WM_STATE_ABOVE
