@@ -3,6 +3,7 @@
 #include "entry/random_source.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 // Replaces the program's random generator while it lives: hands out the given values in turn,
