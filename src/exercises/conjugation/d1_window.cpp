@@ -23,7 +23,7 @@ const QString headingText = QStringLiteral("Put in the correct suffixes (definit
 
 const QString helpText =
     QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then press the "
-                   "\"Enter\" key. Go on.\n\nIf you want to see how to type the special "
+                   "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special "
                    "Hungarian characters (á, é etc.) on an English keyboard, click the \"Char\" "
                    "button. If you want that information to desappear, click again.");
 
