@@ -140,50 +140,52 @@ private Q_SLOTS:
         QCOMPARE(expectedFormOf(material, 0, -1), QString());
     }
 
-    // The stored texts of the pieces, in reading order.
-    void piecesAsLaidOut_data()
+    // sp: for two spaces every run of spaces becomes one space; other texts are replaced from
+    // the start, again and again, until none is left.
+    void replacedBySpace_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("d2") << u"d2"_s
-                            << QStringList{u"Én"_s,
-                                           u"most Budapesten"_s,
-                                           u". Egy szép kis lakást"_s,
-                                           u". A rádióban"_s,
-                                           u". Már jól"_s,
-                                           u"Budapestet, és"_s,
-                                           u"a magyar nyelvet."_s,
-                                           u"Még"_s,
-                                           u"sok szót, de már"_s,
-                                           u"az ételek és italok nevét. Az"_s,
-                                           u"étteremben magyarul"_s,
-                                           u", és magyarul"_s,
-                                           u"a barátaimat."_s};
-        QTest::newRow("d3") << u"d3"_s
-                            << QStringList{u"Laci és Kati"_s,
-                                           u"a barátaikat vacsorára. Laci jól"_s,
-                                           u"és nagyon"_s,
-                                           u"a Kis Rabló éttermet. Oda"_s,
-                                           u". Délután Laci"_s,
-                                           u"az éttermet, és asztalt"_s,
-                                           u". Este nyolc órakor"_s,
-                                           u"az étte-"_s,
-                                           u"rembe."_s,
-                                           u", és"_s,
-                                           u"az étlapot."_s,
-                                           u"az ételekről."_s,
-                                           u"Laci szerint itt főleg a halat"_s,
-                                           u"jól. Sajnos János"_s,
-                                           u"a halat."_s};
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replaced");
+        QTest::newRow("runs of spaces")
+            << u"  nem   ismer    ek "_s << u"  "_s << u" nem ismer ek "_s;
+        QTest::newRow("no run") << u"nem ismerek"_s << u"  "_s << u"nem ismerek"_s;
+        QTest::newRow("only spaces") << QString(100001, u' ') << u"  "_s << u" "_s;
+        QTest::newRow("line break kept") << u"a  \n  b"_s << u"  "_s << u"a \n b"_s;
+        QTest::newRow("empty") << QString() << u"  "_s << QString();
+        QTest::newRow("three spaces") << u"a      b"_s << u"   "_s << u"a  b"_s;
+        QTest::newRow("a word") << u"aabb"_s << u"ab"_s << u"a b"_s;
+        QTest::newRow("too short to end") << u"a  b"_s << u" "_s << u"a  b"_s;
     }
-    void piecesAsLaidOut()
+    void replacedBySpace()
     {
-        QFETCH(QString, window);
-        QFETCH(QStringList, texts);
-        QStringList laidOut;
-        for (const Piece& piece : materialOf(window).pieces)
-            laidOut << piece.text;
-        QCOMPARE(laidOut, texts);
+        QFETCH(QString, text);
+        QFETCH(QString, find);
+        QFETCH(QString, replaced);
+        QCOMPARE(zelmo::replacedBySpace(text, find), replaced);
+    }
+
+    void isRightForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("same") << u"lakom"_s << u"lakom"_s << true;
+        QTest::newRow("outer spaces") << u"  lakom "_s << u"lakom"_s << true;
+        QTest::newRow("capital") << u"Lakom"_s << u"lakom"_s << false;
+        QTest::newRow("accent") << u"lakóm"_s << u"lakom"_s << false;
+        QTest::newRow("line break") << u"lakom\n"_s << u"lakom"_s << false;
+        QTest::newRow("tab") << u"\tlakom"_s << u"lakom"_s << false;
+        QTest::newRow("inner space counts") << u"nem  ismer"_s << u"nem ismer"_s << false;
+        QTest::newRow("decomposed") << u"u\u0308dvo\u0308zlo\u0308m"_s << u"üdvözlöm"_s << true;
+        QTest::newRow("empty") << QString() << u"lakom"_s << false;
+    }
+    void isRightForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QFETCH(bool, right);
+        QCOMPARE(zelmo::isRightForm(text, expected), right);
     }
 
     void piecesOfEachSubject_data()

@@ -1,6 +1,10 @@
 #include "gap_rules.h"
 
+#include "entry/answers.h"
+
 namespace zelmo {
+
+using namespace Qt::StringLiterals;
 
 int subjectOf(const GapMaterial& material, const QString& item)
 {
@@ -16,6 +20,25 @@ QString expectedFormOf(const GapMaterial& material, int subject, int gap)
         return {};
     const QStringList& forms = material.subjects[std::size_t(subject)].forms;
     return gap >= 0 && gap < forms.size() ? forms.at(gap) : QString();
+}
+
+QString replacedBySpace(const QString& text, const QString& find)
+{
+    if (find == u"  "_s)
+        return shrinkSpaces(text);
+    if (find.size() < 2)
+        return text;
+    // From the start each time: the first occurrence becomes one space. Each replacement
+    // shortens the text, so this ends.
+    QString replaced = text;
+    for (qsizetype at = replaced.indexOf(find); at >= 0; at = replaced.indexOf(find))
+        replaced.replace(at, find.size(), u' ');
+    return replaced;
+}
+
+bool isRightForm(const QString& gapText, const QString& expected)
+{
+    return sameAnswer(trimSpaces(gapText), expected);
 }
 
 } // namespace zelmo

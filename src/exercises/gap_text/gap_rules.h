@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Reading the material: which subject a list item names and what a gap expects for it.
+// The rules of a gap: which subject a list item names, what a gap expects for it, how the
+// spaces of an answer are tidied and when an answer is right. Plain functions, no widgets.
 namespace zelmo {
 
 // The subject whose item is exactly this text (case and accents count), or -1 if none is.
@@ -12,5 +13,15 @@ int subjectOf(const GapMaterial& material, const QString& item);
 
 // The form that gap `gap` expects for subject `subject`; empty if either is not in the material.
 QString expectedFormOf(const GapMaterial& material, int subject, int gap);
+
+// Every occurrence of `find` replaced by one space, again and again until none is left. For two
+// spaces, the only text the windows look for, this is every run of spaces shrunk to one space,
+// done in one pass. A `find` shorter than two characters would never run out and changes nothing.
+QString replacedBySpace(const QString& text, const QString& find);
+
+// An answer is right when the gap's text without its leading and trailing spaces is the
+// expected form: case and accents count, every other character too (a line break included);
+// both sides are compared in Unicode NFC.
+bool isRightForm(const QString& gapText, const QString& expected);
 
 } // namespace zelmo

@@ -1,8 +1,11 @@
 #include "d2_window.h"
 
 #include "shell/toolkit/units.h"
+#include "verb_gap_text.h"
 
 namespace zelmo {
+
+using namespace Qt::StringLiterals;
 
 ExerciseLayout D2Window::layout()
 {
@@ -36,11 +39,23 @@ ExerciseLayout D2Window::layout()
     };
 }
 
-D2Window::D2Window()
-    : ExerciseWindow(layout())
+GapWindowLook D2Window::look()
 {
+    return {
+        .task = u"2. Put in the missing suffixes."_s,
+        .comboPlace = twips(5280, 600, 1455, 420),
+        .nextPlace = twips(3960, 3840, 1095, 495),
+        .frame = {.left = 0, .top = 1320, .right = 9240, .bottom = 3480},
+        .gapBackColor = 0x00BBC0FF,
+        .piecesLocked = false,
+        .nextOffBeforeCompletion = true,
+        .piecesBeforeList = 13, // all of them
+    };
 }
 
-void D2Window::load() { ExerciseWindow::load(); }
+D2Window::D2Window()
+    : GapTextWindow(layout(), look(), verbGapText())
+{
+}
 
 } // namespace zelmo

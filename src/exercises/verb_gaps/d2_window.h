@@ -1,18 +1,21 @@
 #pragma once
 
-#include "shell/exercise_frame.h"
+#include "exercises/gap_text/gap_text_window.h"
 
 // d2: exercise 2, the verbs of a gap text for a chosen subject.
 namespace zelmo {
 
-class D2Window : public ExerciseWindow {
+class D2Window : public GapTextWindow {
     Q_OBJECT
 
 public:
     D2Window();
-    void load() override;
+
+    // The chosen subject is a grammatical person here (0 Anna, 1 én, ... 5 Annáék).
+    int personIndex() const { return subjectIndex(); }
 
     static ExerciseLayout layout();
+    static GapWindowLook look();
 };
 
 } // namespace zelmo
