@@ -1,8 +1,11 @@
 #include "d3_window.h"
 
 #include "shell/toolkit/units.h"
+#include "suffix_gap_text.h"
 
 namespace zelmo {
+
+using namespace Qt::StringLiterals;
 
 ExerciseLayout D3Window::layout()
 {
@@ -35,11 +38,23 @@ ExerciseLayout D3Window::layout()
     };
 }
 
-D3Window::D3Window()
-    : ExerciseWindow(layout())
+GapWindowLook D3Window::look()
 {
+    return {
+        .task = u"3. Put in the missing suffixes."_s,
+        .comboPlace = twips(4440, 600, 2295, 420),
+        .nextPlace = twips(4080, 4440, 1095, 495),
+        .frame = {.left = 120, .top = 1080, .right = 9120, .bottom = 3600},
+        .gapBackColor = 0x00C0C0FF,
+        .piecesLocked = true,
+        .nextOffBeforeCompletion = false,
+        .piecesBeforeList = 13, // pieces 13 and 14 come after the list
+    };
 }
 
-void D3Window::load() { ExerciseWindow::load(); }
+D3Window::D3Window()
+    : GapTextWindow(layout(), look(), suffixGapText())
+{
+}
 
 } // namespace zelmo

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "shell/exercise_frame.h"
+#include "exercises/gap_text/gap_text_window.h"
 
 // d3: exercise 3, the missing suffixes of a gap text for a chosen subject.
 namespace zelmo {
 
-class D3Window : public ExerciseWindow {
+class D3Window : public GapTextWindow {
     Q_OBJECT
 
 public:
     D3Window();
-    void load() override;
 
     static ExerciseLayout layout();
+    static GapWindowLook look();
 };
 
 } // namespace zelmo
