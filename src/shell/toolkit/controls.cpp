@@ -4,6 +4,7 @@
 #include "form.h"
 #include "units.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QRegularExpression>
 
@@ -77,7 +78,10 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, const QRect& geome
 
 QMenu* makeMenu(Form* form, const QString& name, const QString& caption)
 {
-    QMenu* menu = form->menuBar()->addMenu(caption);
+    // Menus are drawn in the desktop's menu font, whatever font the window's controls use.
+    QMenuBar* bar = form->menuBar();
+    bar->setFont(QApplication::font(bar));
+    QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     return menu;
