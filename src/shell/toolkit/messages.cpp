@@ -40,9 +40,14 @@ void DesktopMessages::message(const QString& caption, const QString& text, Messa
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-    // The window the box belonged to is active again, with the focus where it was.
-    if (owner && owner->isVisible())
+    // The window the box belonged to is active again, with the focus where it was. The window
+    // system grants the activation later; the application takes it at once, so that a handler
+    // that moves the focus after the box moves it between controls of an active window and the
+    // got-focus of the control it gives the focus to runs.
+    if (owner && owner->isVisible()) {
         owner->activateWindow();
+        QApplication::setActiveWindow(owner);
+    }
 }
 
 void DesktopMessages::beep() { QApplication::beep(); }
