@@ -1,0 +1,67 @@
+// The gap exercises with the real modal message boxes, answered as a user would: the focus rules
+// hold when a box closes and the window becomes active again.
+#include "gap_window_driver.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace zelmo;
+using namespace Qt::StringLiterals;
+using testing::GapDriver;
+
+class GapRealBoxesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { testing::prepareWindowTests(); }
+    void cleanup() { testing::resetWindows(); }
+
+    void typingThenSolutionTestsTheGapOnReturn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("d2") << u"d2"_s;
+        QTest::newRow("d3") << u"d3"_s;
+    }
+    void typingThenSolutionTestsTheGapOnReturn()
+    {
+        QFETCH(QString, window);
+        GapDriver d(window);
+        QStringList seen;
+        // Answers every box that opens with Enter, as the user would, noting its text.
+        QTimer answer;
+        answer.setInterval(50);
+        QObject::connect(&answer, &QTimer::timeout, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen << box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        answer.start();
+        d.start();
+        d.clickGap(2);
+        d.retype(u"x"_s);
+        d.click(u"Command4"_s);
+        QTRY_COMPARE(seen.size(), 2);
+        QCOMPARE(seen.at(0), u"The correct solution is: "_s + d.expected(2));
+        QCOMPARE(seen.at(1), shared().wrongText);
+        QTRY_COMPARE(QApplication::focusWidget(), d.gap(2));
+        QCOMPARE(d.window->gapIndex(), 2);
+        // A wrong answer left by a click: the message once, then the focus back in the gap
+        // tested, which is current again.
+        d.clickGap(2);
+        d.retype(u"y"_s);
+        d.clickGap(5);
+        QTRY_COMPARE(seen.size(), 3);
+        QCOMPARE(seen.at(2), shared().wrongText);
+        QTRY_COMPARE(QApplication::focusWidget(), d.gap(2));
+        testing::settle();
+        QCOMPARE(d.window->gapIndex(), 2);
+        d.retype(testing::keysFor(d.expected(2)));
+        d.enter();
+        QVERIFY(d.shownLocked(2));
+        QCOMPARE(seen.size(), 3);
+    }
+};
+
+QTEST_MAIN(GapRealBoxesTest)
+#include "test_gap_real_boxes.moc"
