@@ -1,8 +1,42 @@
 #include "d4_window.h"
 
+#include "d4_background.h"
+#include "entry/accent_keys.h"
+#include "entry/answers.h"
+#include "shell/shared.h"
+#include "shell/toolkit/controls.h"
+#include "shell/toolkit/messages.h"
+#include "shell/toolkit/picture.h"
+#include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
 namespace zelmo {
+namespace {
+
+constexpr quint32 windowColor = 0x00808000;
+constexpr quint32 white = 0x00FFFFFF;
+
+const QString taskText = QStringLiteral("4. Put in the right form of the direct object.");
+const QString plusHint = QStringLiteral("If you want to practise with an extended variant of the "
+                                        "selected exercise, click the \"Plus\" button.");
+const QString capitalWarning = QStringLiteral("Attention to capital letters!");
+const QString accomplished =
+    QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
+                   "the\"Restart\" button.");
+const QString solutionText = QStringLiteral("The correct solution is: ");
+const QString helpText = QStringLiteral(
+    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
+    "Go on.\n\nIf you want to see how to type the special Hungarian characters (á, é etc.) on an "
+    "English keyboard, click the \"Char\" button. If you want that information to desappear, "
+    "click again.");
+
+QFont serif12() { return historicFont(QStringLiteral("MS Serif"), 12); }
+
+} // namespace
 
 ExerciseLayout D4Window::layout()
 {
@@ -11,11 +45,11 @@ ExerciseLayout D4Window::layout()
         .frame = {.widthTwips = 9225,
                   .heightTwips = 5880,
                   .border = Form::Border::Sizable,
-                  .backColor = 0x00808000},
+                  .backColor = windowColor},
         .font = historicFont(QStringLiteral("MS Sans Serif"), 8.25),
         .exitPlace = twips(3600, 0, 1215, 495),
         .goToLabelPlace = twips(4920, 120, 1935, 375),
-        .goToLabelColor = 0x00FFFFFF,
+        .goToLabelColor = white,
         .goTo = {{QStringLiteral("Command5"), QStringLiteral("&1"), twips(6840, 0, 615, 495),
                   QStringLiteral("d1")},
                  {QStringLiteral("Command6"), QStringLiteral("&2"), twips(7440, 0, 615, 495),
@@ -28,9 +62,9 @@ ExerciseLayout D4Window::layout()
         .charPlace = twips(120, 5400, 855, 495),
         .legend = {.name = QStringLiteral("Label5"),
                    .place = twips(960, 5520, 8175, 375),
-                   .font = historicFont(QStringLiteral("MS Serif"), 12),
+                   .font = serif12(),
                    .foreColor = 0x00000000,
-                   .backColor = 0x00FFFFFF,
+                   .backColor = white,
                    .leading = QString()},
     };
 }
@@ -38,8 +72,250 @@ ExerciseLayout D4Window::layout()
 D4Window::D4Window()
     : ExerciseWindow(layout())
 {
+    buildControls();
+    setTabOrder();
 }
 
-void D4Window::load() { ExerciseWindow::load(); }
+void D4Window::buildControls()
+{
+    QWidget* area = client();
+    const QFont formFont = font();
+
+    // The picture lies under every control and fills the window.
+    background_ = new PictureBox(area, QStringLiteral("background"), QRect());
+    background_->setPicture(&d4Background());
+    background_->lower();
+    area->installEventFilter(this);
+
+    command1_ = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&Start"),
+                           twips(0, 0, 1215, 495), buttonFont());
+    command8_ = makeButton(area, QStringLiteral("Command8"), QStringLiteral("So&lution"),
+                           twips(1200, 0, 1215, 495), buttonFont());
+    command4_ = makeButton(area, QStringLiteral("Command4"), QStringLiteral("&Help"),
+                           twips(2400, 0, 1215, 495), buttonFont());
+
+    const LabelLook onWindow{.foreColor = white, .backColor = windowColor, .transparent = true};
+    label2_ = makeLabel(area, QStringLiteral("Label2"), QString(), twips(240, 600, 5535, 375),
+                        historicFont(QStringLiteral("Arial"), 12), onWindow);
+
+    text4_ = new TextBox(area, QStringLiteral("Text4"), twips(240, 960, 8775, 2295), serif12());
+    text4_->setAccessibleName(QStringLiteral("Finished sentences"));
+    text4_->setTextAlignment(Qt::AlignHCenter);
+    text4_->setVerticalScrollBar(true);
+    text4_->setBackColor(vbColor(0x00C0FFC0));
+
+    label3_ = makeLabel(area, QStringLiteral("Label3"), QString(), twips(3240, 3480, 3135, 375),
+                        serif12(),
+                        {.foreColor = white,
+                         .backColor = windowColor,
+                         .transparent = true,
+                         .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    label3_->setAccessibleName(QStringLiteral("Cue"));
+
+    text2_ = new TextBox(area, QStringLiteral("Text2"), twips(120, 3960, 3135, 405), formFont);
+    text2_->setAccessibleName(QStringLiteral("Beginning of the sentence"));
+    text2_->setTextAlignment(Qt::AlignRight);
+    text1_ = new TextBox(area, QStringLiteral("Text1"), twips(3240, 3960, 3135, 405), formFont);
+    text1_->setAccessibleName(QStringLiteral("Answer"));
+    text1_->setTextAlignment(Qt::AlignHCenter);
+    text3_ = new TextBox(area, QStringLiteral("Text3"), twips(6360, 3960, 2775, 405), formFont);
+    text3_->setAccessibleName(QStringLiteral("End of the sentence"));
+    text3_->setLocked(true);
+
+    command2_ = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"),
+                           twips(4080, 4440, 1215, 495), formFont);
+    command2_->setEnabled(false);
+    setDefaultButton(command2_);
+
+    label1_ = makeLabel(area, QStringLiteral("Label1"), plusHint, twips(3120, 4920, 5055, 615),
+                        buttonFont(),
+                        {.foreColor = 0x00C0FFFF,
+                         .backColor = 0x00400000,
+                         .border = true,
+                         .alignment = Qt::AlignCenter});
+    plus_ = makeButton(area, QStringLiteral("Plus"), QStringLiteral("&Plus"),
+                       twips(8160, 4920, 975, 495), formFont);
+
+    onClick(command1_, [this] { start(); });
+    onClick(command2_, [this] { next(); });
+    onClick(command8_, [this] { solution(); });
+    onClick(command4_, [this] { help(); });
+    onClick(plus_, [this] { switchSet(); });
+    text1_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
+    text1_->onGotFocus([this] { text1_->moveCaretToEnd(); });
+    text2_->onGotFocus([this] { text2_->moveCaretToEnd(); });
+    text4_->onChange([this] { text4_->moveCaretToEnd(); });
+}
+
+void D4Window::setTabOrder()
+{
+    // The sentence, Next, then the buttons as they stand from the top left. The ending and the
+    // transcript are reached with the mouse.
+    text3_->setFocusPolicy(Qt::ClickFocus);
+    text4_->setFocusPolicy(Qt::ClickFocus);
+    QWidget* area = client();
+    const QStringList chain{
+        QStringLiteral("Text2"),    QStringLiteral("Text1"),     QStringLiteral("Command2"),
+        QStringLiteral("Command1"), QStringLiteral("Command8"),  QStringLiteral("Command4"),
+        QStringLiteral("Command3"), QStringLiteral("Command5"),  QStringLiteral("Command6"),
+        QStringLiteral("Command7"), QStringLiteral("Command10"), QStringLiteral("Plus"),
+        QStringLiteral("Command9")};
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(area->findChild<QWidget*>(chain[i]),
+                             area->findChild<QWidget*>(chain[i + 1]));
+}
+
+bool D4Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client() && event->type() == QEvent::Resize)
+        background_->setGeometry(client()->rect());
+    return ExerciseWindow::eventFilter(watched, event);
+}
+
+void D4Window::load()
+{
+    ExerciseWindow::load();
+    label2_->setText(taskText);
+    drill_.elejelista();
+    drill_.veglista();
+    drill_.kulcslista();
+    drill_.kerdlista();
+    drill_.plusMode = 0;
+    command1_->setFocus(); // where the focus is when the window first shows
+}
+
+void D4Window::focusAnswerEntry() { text1_->setFocus(); }
+
+void D4Window::start()
+{
+    command2_->setEnabled(true);
+    setDefaultButton(command2_);
+    drill_.beginRun(); // nothing solved, every cue back, the first item of the set
+    if (drill_.plusMode == 0)
+        label1_->setVisible(true);
+    showItem(true);
+    clearTranscript();
+    text1_->setText(QString());
+    text1_->setFocus();
+    command1_->setEnabled(false);
+}
+
+void D4Window::next()
+{
+    sp();
+    if (text2_->text().isEmpty())
+        Upper();
+    if (drill_.isRight(text1_->text()))
+        tovabb();
+    else
+        rossz();
+}
+
+void D4Window::sp() { setAnswerText(shrinkSpaces(text1_->text())); }
+
+void D4Window::Upper()
+{
+    const QString trimmed = trimSpaces(text1_->text());
+    const QString capital = direct_object::capitalizeFirst(trimmed);
+    setAnswerText(capital);
+    if (capital != trimmed) {
+        beep();
+        msgBox(capitalWarning, MessageStyle::Exclamation, shared().titleText);
+    }
+}
+
+void D4Window::rossz() { showWrongAnswer(); }
+
+void D4Window::tovabb()
+{
+    if (drill_.solvedCount < drill_.runLimit) {
+        appendToTranscript(drill_.transcriptLine());
+        text1_->setText(QString());
+        drill_.moveOn();
+        showItem(false);
+        return;
+    }
+    // This right answer ends the run.
+    beep();
+    appendToTranscript(drill_.closingLine());
+    drill_.finishRun();
+    text1_->setText(QString());
+    text2_->setText(QString());
+    text3_->setText(QString());
+    label3_->clear();
+    setDefaultButton(nullptr);
+    command2_->setEnabled(false);
+    msgBox(accomplished, MessageStyle::Critical, shared().titleText);
+    command1_->setEnabled(true);
+    command1_->setText(QStringLiteral("&Restart"));
+    command1_->setFocus();
+}
+
+void D4Window::showItem(bool firstOfRun)
+{
+    if (!drill_.hasItem())
+        return;
+    const int i = drill_.itemIndex;
+    label3_->setText(drill_.cueTexts[i]);
+    text2_->setText(drill_.startTexts[i]);
+    text3_->setText(firstOfRun ? QLatin1Char(' ') + drill_.endTexts[i] : drill_.endTexts[i]);
+}
+
+void D4Window::solution()
+{
+    if (!command2_->isEnabled() || !drill_.hasItem())
+        return;
+    msgBox(solutionText + drill_.keyTexts[drill_.itemIndex], MessageStyle::Information,
+           shared().titleText);
+    text1_->setFocus();
+}
+
+void D4Window::help()
+{
+    msgBox(helpText, MessageStyle::Information, shared().titleText);
+    text1_->setFocus();
+}
+
+void D4Window::switchSet()
+{
+    if (drill_.plusMode == 0) {
+        label1_->setVisible(false);
+        plus_->setText(QStringLiteral("Base"));
+    } else {
+        label1_->setVisible(true);
+        plus_->setText(QStringLiteral("Plus"));
+    }
+    drill_.switchSet();
+    command1_->setEnabled(true);
+    command2_->setEnabled(false);
+    command1_->setFocus();
+}
+
+void D4Window::appendToTranscript(const QString& line)
+{
+    // At the end of what the box holds, whatever the learner has typed into it.
+    QTextCursor end = text4_->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(line);
+}
+
+void D4Window::clearTranscript()
+{
+    // Through a cursor rather than setText: the transcript's change handler moves the caret,
+    // and a document that is being cleared wholesale (as setText does) must not see its cursors
+    // replaced from inside that clearing.
+    QTextCursor all(text4_->document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+}
+
+void D4Window::setAnswerText(const QString& text)
+{
+    // The whole text selected and overwritten, so the caret stands after it.
+    if (text == text1_->text())
+        return;
+    text1_->selectAll();
+    text1_->setSelText(text);
+}
 
 } // namespace zelmo
