@@ -61,6 +61,42 @@ private Q_SLOTS:
         QVERIFY(d.shownLocked(2));
         QCOMPARE(seen.size(), 3);
     }
+
+    // Enter pressed again right after the Enter that closed the wrong-answer box presses Next
+    // once more: the same gap is tested again and the message comes again, nothing else.
+    void enterAgainAsTheBoxCloses_data() { typingThenSolutionTestsTheGapOnReturn_data(); }
+    void enterAgainAsTheBoxCloses()
+    {
+        QFETCH(QString, window);
+        GapDriver d(window);
+        QStringList seen;
+        QTimer answer;
+        answer.setInterval(50);
+        QObject::connect(&answer, &QTimer::timeout, [&seen, &d] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+            if (seen.size() == 1) // the second Enter comes when the window has its keys again
+                QTimer::singleShot(0, d.window, [&d] {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                });
+        });
+        answer.start();
+        d.start();
+        d.clickGap(1);
+        d.retype(u"rossz"_s);
+        d.enter();
+        QTRY_COMPARE(seen.size(), 2);
+        QTest::qWait(200);
+        testing::settle();
+        QCOMPARE(seen, (QStringList{shared().wrongText, shared().wrongText}));
+        QCOMPARE(QApplication::focusWidget(), d.gap(1));
+        QVERIFY(!d.locked(1));
+        QCOMPARE(d.gap(1)->text(), u"rossz"_s);
+        QCOMPARE(d.window->solvedCount(), 0);
+    }
 };
 
 QTEST_MAIN(GapRealBoxesTest)
