@@ -36,8 +36,14 @@ void TextBox::setText(const QString& text)
 {
     if (text == lastText_)
         return;
+    // The change handler runs once the box holds the new text with the caret at its start. Run
+    // from inside setPlainText, while the document is clearing itself, a handler that moves the
+    // caret would leave a freed cursor in the document.
+    replacingText_ = true;
     setPlainText(text);
     setSelStart(0);
+    replacingText_ = false;
+    textMayHaveChanged();
 }
 
 void TextBox::setLocked(bool locked)
@@ -240,6 +246,8 @@ QMimeData* TextBox::createMimeDataFromSelection() const
 
 void TextBox::textMayHaveChanged()
 {
+    if (replacingText_)
+        return;
     const QString now = toPlainText();
     if (now == lastText_)
         return;

@@ -76,6 +76,7 @@ private:
     std::function<void()> gotFocus_;
     std::function<void()> click_;
     QString lastText_;
+    bool replacingText_ = false; // inside setText: the change is reported when it returns
 };
 
 } // namespace zelmo
