@@ -194,7 +194,7 @@ void D4Window::start()
     if (drill_.plusMode == 0)
         label1_->setVisible(true);
     showItem(true);
-    clearTranscript();
+    text4_->setText(QString());
     text1_->setText(QString());
     text1_->setFocus();
     command1_->setEnabled(false);
@@ -297,16 +297,6 @@ void D4Window::appendToTranscript(const QString& line)
     QTextCursor end = text4_->textCursor();
     end.movePosition(QTextCursor::End);
     end.insertText(line);
-}
-
-void D4Window::clearTranscript()
-{
-    // Through a cursor rather than setText: the transcript's change handler moves the caret,
-    // and a document that is being cleared wholesale (as setText does) must not see its cursors
-    // replaced from inside that clearing.
-    QTextCursor all(text4_->document());
-    all.select(QTextCursor::Document);
-    all.removeSelectedText();
 }
 
 void D4Window::setAnswerText(const QString& text)

@@ -54,7 +54,6 @@ private:
     // run shows its ending one space further right.
     void showItem(bool firstOfRun);
     void appendToTranscript(const QString& line);
-    void clearTranscript();
     void setAnswerText(const QString& text);
 
     direct_object::Drill drill_;
