@@ -517,14 +517,12 @@ private Q_SLOTS:
         settle();
         QTest::keyClicks(answerBox(), QStringLiteral("az"));
         const QStringList before = transcriptLines();
-        QWidget* focusBefore = QApplication::focusWidget();
         messages.clear();
         QTest::mouseClick(button("Command8"), Qt::LeftButton);
         settle();
         if (shown.isEmpty()) {
             QVERIFY(messages.events.empty());
             QCOMPARE(QApplication::focusWidget(), button("Command8"));
-            Q_UNUSED(focusBefore);
         } else {
             QCOMPARE(messages.events, std::vector<QString>{box(shown)});
             QCOMPARE(messages.last().style, MessageStyle::Information);
