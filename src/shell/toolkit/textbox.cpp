@@ -10,6 +10,32 @@
 #include <QTextCursor>
 
 namespace zelmo {
+namespace {
+
+// Lines break at word boundaries, but a very long unbroken word makes that search slow enough to
+// stall the box at every key; such a text breaks anywhere instead.
+constexpr qsizetype longestWordWrapped = 200;
+
+bool hasLongWord(QStringView text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > longestWordWrapped)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TextBox::wrapFor(QStringView text)
+{
+    const QTextOption::WrapMode mode =
+        hasLongWord(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
+}
 
 TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font)
     : QTextEdit(parent)
@@ -40,6 +66,7 @@ void TextBox::setText(const QString& text)
     // from inside setPlainText, while the document is clearing itself, a handler that moves the
     // caret would leave a freed cursor in the document.
     replacingText_ = true;
+    wrapFor(text);
     setPlainText(text);
     setSelStart(0);
     replacingText_ = false;
@@ -233,8 +260,12 @@ bool TextBox::canInsertFromMimeData(const QMimeData* source) const { return sour
 void TextBox::insertFromMimeData(const QMimeData* source)
 {
     // Pasted text keeps its characters, as plain text.
-    if (source->hasText())
-        textCursor().insertText(source->text());
+    if (!source->hasText())
+        return;
+    const QString pasted = source->text();
+    if (hasLongWord(pasted))
+        wrapFor(pasted);
+    textCursor().insertText(pasted);
 }
 
 QMimeData* TextBox::createMimeDataFromSelection() const
@@ -252,6 +283,7 @@ void TextBox::textMayHaveChanged()
     if (now == lastText_)
         return;
     lastText_ = now;
+    wrapFor(now);
     if (change_)
         runHandler(change_);
 }

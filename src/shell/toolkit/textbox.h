@@ -69,6 +69,7 @@ private:
     // Runs the key-press handler on one typed character; returns what the box is to insert.
     QString mapTyped(const QString& typed);
     void textMayHaveChanged();
+    void wrapFor(QStringView text);
 
     std::function<void(char16_t&)> keyPress_;
     std::function<void(int, Qt::KeyboardModifiers)> keyDown_;
