@@ -541,7 +541,7 @@ private Q_SLOTS:
         QCOMPARE(messages.boxes.size(), std::size_t(1));
         QCOMPARE(messages.last().text,
                  QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then "
-                                "press the \"Enter\" key. Go on.\n\nIf you want to see how to "
+                                "press the \"Enter\" key. Go on.\r\n\r\nIf you want to see how to "
                                 "type the special Hungarian characters (á, é etc.) on an English "
                                 "keyboard, click the \"Char\" button. If you want that "
                                 "information to desappear, click again."));

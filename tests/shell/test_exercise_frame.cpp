@@ -5,12 +5,15 @@
 #include "shell/toolkit/window_system.h"
 #include "support/window_test.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace zelmo;
 using testing::control;
@@ -183,6 +186,29 @@ private Q_SLOTS:
         QVERIFY(label->isVisible());
         QTest::keyClick(exercise, Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(label->isHidden()); // an access key presses its button with a short animation
+    }
+
+    void everyControlHasAnAccessibleName_data() { windows_data(); }
+    void everyControlHasAnAccessibleName()
+    {
+        // What a screen reader says: the caption without "&", or what the box is for.
+        QFETCH(QString, window);
+        Form* exercise = testing::openWindow(window);
+        const auto controls = exercise->client()->findChildren<QWidget*>();
+        int checked = 0;
+        for (QWidget* widget : controls) {
+            if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QComboBox*>(widget) &&
+                !qobject_cast<QTextEdit*>(widget))
+                continue;
+            ++checked;
+            const QString name = widget->accessibleName();
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            const bool said = button ? name.contains(QString(button->text()).remove(u'&'))
+                                     : !name.isEmpty() && name != widget->objectName();
+            QVERIFY2(said && !name.contains(u'&'),
+                     qPrintable(widget->objectName() + QStringLiteral(": ") + name));
+        }
+        QVERIFY(checked >= 8);
     }
 
     void exitAndClosingThroughTheFrame_data() { windows_data(); }

@@ -30,7 +30,8 @@ const QString accomplished =
 const QString solutionText = QStringLiteral("The correct solution is: ");
 const QString helpText = QStringLiteral(
     "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
-    "Go on.\n\nIf you want to see how to type the special Hungarian characters (á, é etc.) on an "
+    "Go on.\r\n\r\nIf you want to see how to type the special Hungarian characters (á, é etc.) on "
+    "an "
     "English keyboard, click the \"Char\" button. If you want that information to desappear, "
     "click again.");
 

@@ -78,6 +78,7 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
     task_ = makeLabel(area, u"Label2"_s, QString(), twips(240, 600, 5175, 375), font(),
                       {.foreColor = 0x00000000, .backColor = 0x00F0F0F0, .transparent = true});
     subjects_ = makeDropDown(area, u"Combo1"_s, look.comboPlace, font(), 0x0000C000);
+    subjects_->setAccessibleName(u"Subject"_s);
     onChoose(subjects_, [this] { chooseSubject(); });
 
     const FrameLines& f = look.frame;
@@ -95,6 +96,7 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
                                                                        : Qt::AlignHCenter);
         box->setText(stored.text);
         box->setLocked(look.piecesLocked);
+        box->setAccessibleName(u"Text"_s);
         pieces_.push_back(box);
     }
     for (std::size_t i = 0; i < material.gaps.size(); ++i) {
@@ -104,6 +106,7 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
         gap->setForeColor(Qt::black);
         gap->setBackColor(vbColor(look.gapBackColor));
         gap->setText(material.baseForms.value(qsizetype(i)));
+        gap->setAccessibleName(u"Gap %1"_s.arg(i + 1));
         const int index = int(i);
         gap->onGotFocus([this, index] { gapGotFocus(index); });
         gap->onClick([this] { clickInGap(); });
