@@ -127,6 +127,14 @@ private Q_SLOTS:
                                           "want to let us know you are using the program, please "
                                           "contact me:  "));
         QCOMPARE(lines[5], QString(49, QLatin1Char(' ')) + contactAddress);
+
+        // From the keyboard: Tab reaches the picture and Space shows the same message.
+        QWidget* picture = control(about, QStringLiteral("Image2"));
+        picture->setFocus();
+        QVERIFY(picture->hasFocus());
+        QTest::keyClick(picture, Qt::Key_Space);
+        QCOMPARE(recorder.boxes.size(), std::size_t(2));
+        QCOMPARE(recorder.last().text, recorder.boxes.front().text);
     }
 
     void endWithTheAboutBoxOpenEndsEverything()

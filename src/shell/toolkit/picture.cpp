@@ -3,6 +3,7 @@
 #include "dispatch.h"
 
 #include <QIconEngine>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -30,6 +31,12 @@ void PictureBox::setBackground(const QColor& color)
     update();
 }
 
+void PictureBox::onClick(std::function<void()> handler)
+{
+    click_ = std::move(handler);
+    setFocusPolicy(click_ ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -38,6 +45,34 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), background_);
     if (picture_ && picture_->paint)
         picture_->paint(painter, QRectF(rect()));
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (click_ && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        runHandler(click_);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)

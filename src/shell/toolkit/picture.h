@@ -27,11 +27,16 @@ public:
     // A filled background (a picture box); an image has none.
     void setBackground(const QColor& color);
 
-    void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+    // A picture that answers a click also takes the focus, and Space or Enter clicks it, so that
+    // it can be used from the keyboard.
+    void onClick(std::function<void()> handler);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const Picture* picture_ = nullptr;
