@@ -75,6 +75,7 @@ Alap::Alap()
     Command1 =
         makeButton(area, QStringLiteral("Command1"), QStringLiteral("&End"),
                    twips(2400, 5760, 1215, 495), historicFont(QStringLiteral("MS Sans Serif"), 12));
+    setButtonColor(Command1, Command1->palette().color(QPalette::Base)); // the window colour
     onClick(Command1, [] {
         forms().unload(QStringLiteral("hatter"));
         forms().endProgram();

@@ -48,9 +48,7 @@ AniButton::AniButton(QWidget* parent, const QString& name, const QString& captio
     setGeometry(geometry);
     setFont(font);
     setAutoDefault(false);
-    QPalette colors = palette();
-    colors.setColor(QPalette::Button, vbColor(backColor));
-    setPalette(colors);
+    setButtonColor(this, vbColor(backColor));
     animation_.setInterval(400);
     connect(&animation_, &QTimer::timeout, this, [this] {
         frame_ = (frame_ + 1) % buttonFrameCount;

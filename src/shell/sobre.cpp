@@ -49,8 +49,7 @@ Sobre::Sobre()
     makeLabel(SSPanel1, QStringLiteral("Label1"),
               QStringLiteral("On the basis of the book: Brevanto  "), twips(360, 1680, 3975, 255),
               historicFont(QStringLiteral("Times New Roman"), 9, false, true), plain);
-    makeLabel(SSPanel1, QStringLiteral("Label4"),
-              QStringLiteral("Exercises for\nlesson 13"),
+    makeLabel(SSPanel1, QStringLiteral("Label4"), QStringLiteral("Exercises for\nlesson 13"),
               twips(360, 2040, 1455, 615),
               historicFont(QStringLiteral("Times New Roman"), 9, false), plain);
     Image1 = new PictureBox(SSPanel1, QStringLiteral("Image1"), twips(4560, 120, 495, 495));
@@ -68,6 +67,7 @@ Sobre::Sobre()
     Command1 =
         makeButton(area, QStringLiteral("Command1"), QStringLiteral("&OK"),
                    twips(360, 2760, 855, 375), historicFont(QStringLiteral("MS Sans Serif"), 9.75));
+    setButtonColor(Command1, vbColor(aboutBack));
     Command1->setVisible(false);
     Command1->raise();
     onClick(Command1, [this] { forms().unload(this); });

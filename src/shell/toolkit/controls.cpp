@@ -32,6 +32,13 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
+void setButtonColor(QAbstractButton* button, const QColor& color)
+{
+    QPalette colors = button->palette();
+    colors.setColor(QPalette::Button, color);
+    button->setPalette(colors);
+}
+
 void setLabelColors(QLabel* label, quint32 foreColor, quint32 backColor, bool transparent)
 {
     QPalette colors = label->palette();

@@ -27,6 +27,9 @@ struct LabelLook {
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry, const QFont& font);
 
+// The face colour of a button.
+void setButtonColor(QAbstractButton* button, const QColor& color);
+
 // A label: caption, colours, border and alignment as stored.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
                   const QRect& geometry, const QFont& font, const LabelLook& look);
