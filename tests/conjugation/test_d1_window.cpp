@@ -164,6 +164,30 @@ private Q_SLOTS:
         QCOMPARE(int(pictures.size()), 6);
     }
 
+    // The window opens with the focus on Start, so Enter at once starts the run instead of
+    // pressing whichever button happens to come first; Tab walks the buttons as they stand.
+    void keyboardFromTheOpening()
+    {
+        QCOMPARE(QApplication::focusWidget(), button("Command1"));
+        QWidget* stop = button("Command1");
+        const char* const order[] = {
+            "Command4",  "Command12", "Command3",  "Command6",  "Command10", "Command13",
+            "Command14", "Command16", "Command17", "Command7",  "Command15", "Command8",
+            "Text3",     "Text1",     "Command9",  "Command11", "Command1"};
+        for (const char* name : order) {
+            QTest::keyClick(stop, Qt::Key_Tab);
+            stop = QApplication::focusWidget();
+            QVERIFY2(stop == get(name), name);
+        }
+        button("Command1")->setFocus();
+        enter();
+        QVERIFY(forms().isLoaded(QStringLiteral("d1")));
+        QVERIFY(!button("Command1")->isEnabled());
+        QVERIFY(button("Command2")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), answerBox());
+        QVERIFY(caretAfterText());
+    }
+
     void choiceOfSubExercise_data()
     {
         QTest::addColumn<QStringList>("clicks");

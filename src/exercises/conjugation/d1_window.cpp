@@ -184,6 +184,22 @@ void D1Window::buildControls()
     Label9->setAccessibleName(QStringLiteral("Hiba"));
     for (QLabel* counter : {Label10, Label1, Label11, Label9})
         counter->setVisible(false);
+
+    setTabOrder();
+}
+
+void D1Window::setTabOrder()
+{
+    // The buttons as they stand from the top left, the log, the answer box, then the buttons
+    // below it.
+    const char* const chain[] = {"Command1",  "Command4",  "Command12", "Command3",  "Command6",
+                                 "Command10", "Command13", "Command14", "Command16", "Command17",
+                                 "Command5",  "Command7",  "Command15", "Command8",  "Text3",
+                                 "Text1",     "Command2",  "Command9",  "Command11"};
+    QWidget* area = client();
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        QWidget::setTabOrder(area->findChild<QWidget*>(QLatin1String(chain[i])),
+                             area->findChild<QWidget*>(QLatin1String(chain[i + 1])));
 }
 
 void D1Window::load()
@@ -194,6 +210,8 @@ void D1Window::load()
     drill_.itemIndex = 0;
     showWindow();
     Command5->setEnabled(false);
+    // Enter on the opened window starts the run.
+    Command1->setFocus();
 }
 
 void D1Window::focusAnswerEntry()

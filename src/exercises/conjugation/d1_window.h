@@ -40,6 +40,7 @@ private:
     };
 
     void buildControls();
+    void setTabOrder();
 
     // The window's routines.
     void choose(const Choice& choice);
