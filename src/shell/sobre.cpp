@@ -59,7 +59,6 @@ Sobre::Sobre()
     Image2 = new PictureBox(SSPanel1, QStringLiteral("Image2"), twips(4680, 2640, 360, 360));
     Image2->setPicture(&infoPicture());
     Image2->setAccessibleName(QStringLiteral("More information"));
-    Image2->setCursor(Qt::PointingHandCursor);
     Image2->onClick([] {
         msgBox(informationText(), MessageStyle::Information, QStringLiteral("About Zelmo!"));
     });
@@ -72,10 +71,11 @@ Sobre::Sobre()
     Command1->raise();
     onClick(Command1, [this] { forms().unload(this); });
 
-    // The three frames of the animation, kept in hidden pictures as stored.
+    // The three frames of the animation, kept in hidden pictures as stored. They are never
+    // shown, so they sit beside the client area, which is sized to what the box shows.
     PictureBox** stores[] = {&Image3, &Image4, &Image5};
     for (int frame = 0; frame < aboutFrameCount; ++frame) {
-        *stores[frame] = new PictureBox(area, QStringLiteral("Image%1").arg(frame + 3),
+        *stores[frame] = new PictureBox(this, QStringLiteral("Image%1").arg(frame + 3),
                                         twips(240 + 720 * frame, 3000, 615, 495));
         (*stores[frame])->setPicture(&aboutFrame(frame));
         (*stores[frame])->setVisible(false);
@@ -100,10 +100,12 @@ void Sobre::load()
     Timer2->start();
     if (shared().splashDone == 0) {
         setCursor(Qt::WaitCursor);
+        Image2->unsetCursor(); // the hourglass over the whole window
         Command1->setVisible(false);
         Timer1->start();
     } else {
         unsetCursor();
+        Image2->setCursor(Qt::PointingHandCursor);
         Command1->setVisible(true);
         Timer1->stop();
     }
@@ -120,6 +122,7 @@ void Sobre::enterAboutMode()
 {
     Timer1->stop();
     unsetCursor();
+    Image2->setCursor(Qt::PointingHandCursor);
     Command1->setEnabled(true);
     Command1->setVisible(true);
     Command1->setFocus();

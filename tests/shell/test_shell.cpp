@@ -53,6 +53,8 @@ private Q_SLOTS:
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(splash->windowTitle(), QStringLiteral("  About Zelmo!"));
         QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
+        // The hourglass is over the whole window, the small picture included.
+        QCOMPARE(control(splash, QStringLiteral("Image2"))->cursor().shape(), Qt::WaitCursor);
         QVERIFY(control<QPushButton>(splash, QStringLiteral("Command1"))->isHidden());
         QVERIFY(isTopmost(splash));
         QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
@@ -108,6 +110,20 @@ private Q_SLOTS:
         QVERIFY(forms().isLoaded(QStringLiteral("alap")));
         QCOMPARE(shared().splashDone, 1);
         QCOMPARE(quitStatus, -1);
+    }
+
+    void theAboutBoxFramesItsPanelEvenly()
+    {
+        // The box is as large as what it shows: the hidden frame stores below the panel take
+        // no room.
+        shared().splashDone = 1;
+        Form* about = testing::openWindow(QStringLiteral("sobre"));
+        const QRect panel = control(about, QStringLiteral("SSPanel1"))->geometry();
+        const QRect inside = about->client()->rect();
+        QCOMPARE(inside.right() - panel.right(), panel.left());
+        QCOMPARE(inside.bottom() - panel.bottom(), panel.top());
+        for (const char* store : {"Image3", "Image4", "Image5"})
+            QVERIFY(control(about, QLatin1String(store))->isHidden());
     }
 
     void theSmallPictureShowsTheInformation()
