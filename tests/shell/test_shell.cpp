@@ -4,6 +4,7 @@
 #include "shell/shared.h"
 #include "shell/sobre.h"
 #include "shell/toolkit/forms.h"
+#include "shell/toolkit/messages.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/window_system.h"
 #include "support/window_test.h"
@@ -11,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +79,36 @@ private Q_SLOTS:
         QCOMPARE(
             shared().wrongText,
             QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+    }
+
+    void theInformationOpenedOnTheSplashOutlivesIt()
+    {
+        // A click on the small picture during the splash opens the real modal box; the splash
+        // timer still gives way to the menu while the box is open, and the box stays until OK.
+        DesktopMessages desktop;
+        setMessageService(&desktop);
+        shared() = {};
+        QPointer<Form> splash = forms().show(QStringLiteral("sobre"));
+        QVERIFY(splash);
+        QString seen;
+        QTimer::singleShot(1500, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = QStringLiteral("%1|%2|%3")
+                       .arg(box->windowTitle())
+                       .arg(box->isVisible())
+                       .arg(forms().isLoaded(QStringLiteral("alap")) &&
+                            !forms().isLoaded(QStringLiteral("sobre")));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::mouseClick(control(splash, QStringLiteral("Image2")), Qt::LeftButton);
+        setMessageService(&recorder);
+        QCOMPARE(seen, QStringLiteral("About Zelmo!|1|1"));
+        testing::settle();
+        QVERIFY(splash.isNull());
+        QCOMPARE(shared().splashDone, 1);
+        QVERIFY(forms().find(QStringLiteral("alap"))->isVisible());
     }
 
     void theAnimationCyclesThroughThreeFrames()

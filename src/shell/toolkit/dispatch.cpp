@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <deque>
+#include <vector>
 
 namespace zelmo {
 namespace {
@@ -17,6 +18,23 @@ std::deque<PendingGotFocus>& pending()
 {
     static std::deque<PendingGotFocus> queue;
     return queue;
+}
+
+std::vector<QPointer<QObject>>& doomed()
+{
+    static std::vector<QPointer<QObject>> objects;
+    return objects;
+}
+
+// Outside every handler, the objects unloaded meanwhile go to the event loop for deletion.
+void releaseDoomed()
+{
+    std::vector<QPointer<QObject>> objects;
+    objects.swap(doomed());
+    for (const QPointer<QObject>& object : objects) {
+        if (object)
+            object->deleteLater();
+    }
 }
 
 void runOne(const std::function<void()>& handler)
@@ -39,6 +57,8 @@ void flushGotFocus()
         if (next.control)
             runOne(next.handler);
     }
+    if (depth == 0)
+        releaseDoomed();
 }
 
 void runHandler(const std::function<void()>& handler)
@@ -48,6 +68,14 @@ void runHandler(const std::function<void()>& handler)
     runOne(handler);
     if (depth == 0)
         flushGotFocus();
+}
+
+void deleteAfterHandlers(QObject* object)
+{
+    if (depth == 0)
+        object->deleteLater();
+    else
+        doomed().push_back(object);
 }
 
 void deferGotFocus(QWidget* control, std::function<void()> handler)

@@ -21,4 +21,8 @@ bool inHandler();
 // Run every got-focus handler that is still waiting (the event loop does this on its own).
 void flushGotFocus();
 
+// Deletes the object once no handler is running any more. A window unloaded by a handler that
+// runs while another handler waits in a message box (a timer tick, say) outlives both.
+void deleteAfterHandlers(QObject* object);
+
 } // namespace zelmo

@@ -57,7 +57,7 @@ void Forms::unload(Form* form)
     loaded_.erase(form->objectName());
     form->close();
     form->hide();
-    form->deleteLater();
+    deleteAfterHandlers(form);
     if (loaded_.empty())
         endProgram();
 }
@@ -70,7 +70,7 @@ void Forms::endProgram()
     for (auto& [name, form] : loaded_) {
         form->markUnloading();
         form->hide();
-        form->deleteLater();
+        deleteAfterHandlers(form);
     }
     loaded_.clear();
     if (quit_)
