@@ -262,6 +262,34 @@ private Q_SLOTS:
         QCOMPARE(form->first->text(), QStringLiteral("aáb"));
     }
 
+    void whatTheBoxInsertsGoesThroughKeyPress_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("plain") << int(Qt::NoModifier) << QStringLiteral("á");
+        QTest::newRow("Alt") << int(Qt::AltModifier) << QStringLiteral("á");
+        QTest::newRow("Ctrl+Alt") << int(Qt::ControlModifier | Qt::AltModifier)
+                                  << QStringLiteral("á");
+        QTest::newRow("Meta") << int(Qt::MetaModifier) << QStringLiteral("á");
+        QTest::newRow("Meta+Ctrl")
+            << int(Qt::MetaModifier | Qt::ControlModifier) << QStringLiteral("á");
+        QTest::newRow("Ctrl is a shortcut") << int(Qt::ControlModifier) << QString();
+        QTest::newRow("Ctrl+Shift is a shortcut")
+            << int(Qt::ControlModifier | Qt::ShiftModifier) << QString();
+    }
+    void whatTheBoxInsertsGoesThroughKeyPress()
+    {
+        // Whatever modifiers are held, a character the box inserts is one the handler saw.
+        QFETCH(int, modifiers);
+        QFETCH(QString, inserted);
+        form->first->onKeyPress([](char16_t& key) {
+            if (key == u'\'')
+                key = u'á';
+        });
+        QTest::keyClick(form->first, '\'', Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form->first->text(), inserted);
+    }
+
     void anInputMethodCommitIsTypedLikeAKey()
     {
         form->first->onKeyPress([](char16_t& key) {

@@ -199,8 +199,12 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    const bool character = typed.size() == 1 && typed.at(0).isPrint() &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    // The characters the editor inserts: with Ctrl alone (Shift aside) a key is a shortcut, with
+    // any other modifiers its character is typed.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool shortcut =
+        modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool character = typed.size() == 1 && typed.at(0).isPrint() && !shortcut;
     if (!character || !keyPress_) {
         QTextEdit::keyPressEvent(event);
         return;
