@@ -95,16 +95,17 @@ private Q_SLOTS:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            seen = QStringLiteral("%1|%2|%3")
+            seen = QStringLiteral("%1|%2|%3|%4")
                        .arg(box->windowTitle())
                        .arg(box->isVisible())
                        .arg(forms().isLoaded(QStringLiteral("alap")) &&
-                            !forms().isLoaded(QStringLiteral("sobre")));
+                            !forms().isLoaded(QStringLiteral("sobre")))
+                       .arg(QApplication::activeWindow() == box);
             QTest::keyClick(box, Qt::Key_Return);
         });
         QTest::mouseClick(control(splash, QStringLiteral("Image2")), Qt::LeftButton);
         setMessageService(&recorder);
-        QCOMPARE(seen, QStringLiteral("About Zelmo!|1|1"));
+        QCOMPARE(seen, QStringLiteral("About Zelmo!|1|1|1"));
         testing::settle();
         QVERIFY(splash.isNull());
         QCOMPARE(shared().splashDone, 1);

@@ -5,6 +5,7 @@
 #include "units.h"
 #include "window_system.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <algorithm>
@@ -108,6 +109,14 @@ void Form::showWindow()
     }
     raise();
     activateWindow();
+    // A window that comes up while a message box is open stays behind the box, which keeps the
+    // keyboard until it is answered.
+    if (QWidget* box = QApplication::activeModalWidget(); box && box != this) {
+        if (isTopmost(this))
+            setTopmost(box, true);
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 QSize Form::outerSize() const
