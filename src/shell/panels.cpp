@@ -49,6 +49,7 @@ AniButton::AniButton(QWidget* parent, const QString& name, const QString& captio
     setFont(font);
     setAutoDefault(false);
     setButtonColor(this, vbColor(backColor));
+    useAccessKeyRule(this);
     animation_.setInterval(400);
     connect(&animation_, &QTimer::timeout, this, [this] {
         frame_ = (frame_ + 1) % buttonFrameCount;

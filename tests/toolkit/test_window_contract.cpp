@@ -33,6 +33,8 @@ public:
                           twips(120, 1320, 1200, 495), font());
         other = makeButton(client(), QStringLiteral("Command1"), QStringLiteral("&Start"),
                            twips(1500, 1320, 1200, 495), font());
+        solution = makeButton(client(), QStringLiteral("Command4"), QStringLiteral("S&olution"),
+                              twips(2900, 1320, 1200, 495), font());
         setDefaultButton(next);
         for (TextBox* box : {first, second}) {
             const QString name = box->objectName();
@@ -43,8 +45,9 @@ public:
         }
         onClick(next, [this] { log << QStringLiteral("next"); });
         onClick(other, [this] { log << QStringLiteral("start"); });
-        QMenu* menu = menuBar()->addMenu(QStringLiteral("&Options"));
-        item = menu->addAction(QStringLiteral("On&Top"));
+        onClick(solution, [this] { log << QStringLiteral("solution"); });
+        QMenu* menu = makeMenu(this, QStringLiteral("mnuOptions"), QStringLiteral("&Options"));
+        item = makeMenuItem(menu, QStringLiteral("mnuOntop"), QStringLiteral("On&Top"));
     }
 
     QStringList log;
@@ -52,6 +55,7 @@ public:
     TextBox* second;
     QPushButton* next;
     QPushButton* other;
+    QPushButton* solution;
     QAction* item;
 };
 
@@ -248,6 +252,38 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), form->second);
         QCOMPARE(form->first->text(), QString());
         QCOMPARE(form->log, QStringList{QStringLiteral("gotfocus:Text2")});
+    }
+
+    void anAccessKeyFocusesAndPressesItsButtonAtOnce()
+    {
+        // As a click: the focus leaves the box, and a handler that gives it back makes the box's
+        // got-focus run.
+        onClick(form->other, [this] { form->first->setFocus(); });
+        QTest::keyClick(form->first, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(form->log.join(u','), QStringLiteral("start,gotfocus:Text1"));
+        QCOMPARE(QApplication::focusWidget(), form->first);
+    }
+
+    void aButtonWinsOverTheMenuWithTheSameAccessKey()
+    {
+        // "S&olution" and the menu "&Options" share Alt+O: every press is the button's.
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+            testing::settle();
+            QVERIFY(!QApplication::activePopupWidget());
+        }
+        QCOMPARE(form->log.count(QStringLiteral("solution")), 3);
+    }
+
+    void modifierKeysAloneAreNoKeyDown()
+    {
+        for (Qt::Key key : {Qt::Key_Alt, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Meta}) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(form->first, &down);
+        }
+        QVERIFY2(form->log.isEmpty(), qPrintable(form->log.join(u',')));
+        QTest::keyClick(form->first, Qt::Key_A, Qt::ShiftModifier);
+        QCOMPARE(form->log, QStringList{QStringLiteral("keydown:Text1:%1").arg(int(Qt::Key_A))});
     }
 
     void keyPressGetsTheCharacterByReference()

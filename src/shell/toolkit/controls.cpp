@@ -7,9 +7,66 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QShortcutEvent>
 
 namespace zelmo {
 namespace {
+
+// The enabled, visible buttons of a window whose access key is this key sequence.
+QList<QAbstractButton*> buttonsWithAccessKey(QWidget* window, const QKeySequence& key)
+{
+    QList<QAbstractButton*> found;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isEnabled() && button->isVisible() &&
+            QKeySequence::mnemonic(button->text()) == key)
+            found << button;
+    }
+    return found;
+}
+
+void press(QAbstractButton* button)
+{
+    if (button->focusPolicy() != Qt::NoFocus)
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+}
+
+class AccessKeyRule final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+            if (shortcut->key() != QKeySequence::mnemonic(button->text()))
+                return false;
+            if (shortcut->isAmbiguous() &&
+                buttonsWithAccessKey(button->window(), shortcut->key()).size() > 1)
+                return false; // several buttons: the key moves the focus among them
+            if (button->isEnabled())
+                press(button);
+            return true;
+        }
+        if (auto* bar = qobject_cast<QMenuBar*>(watched); bar && shortcut->isAmbiguous()) {
+            const auto buttons = buttonsWithAccessKey(bar->window(), shortcut->key());
+            if (buttons.size() == 1) {
+                press(buttons.front());
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+AccessKeyRule* accessKeyRule()
+{
+    static AccessKeyRule* rule = new AccessKeyRule(qApp);
+    return rule;
+}
 
 QString withoutAccessKey(QString caption)
 {
@@ -29,8 +86,11 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     button->setFont(font);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
+    useAccessKeyRule(button);
     return button;
 }
+
+void useAccessKeyRule(QAbstractButton* button) { button->installEventFilter(accessKeyRule()); }
 
 void setButtonColor(QAbstractButton* button, const QColor& color)
 {
@@ -88,6 +148,7 @@ QMenu* makeMenu(Form* form, const QString& name, const QString& caption)
     // Menus are drawn in the desktop's menu font, whatever font the window's controls use.
     QMenuBar* bar = form->menuBar();
     bar->setFont(QApplication::font(bar));
+    bar->installEventFilter(accessKeyRule());
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);

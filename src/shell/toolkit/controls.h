@@ -27,6 +27,11 @@ struct LabelLook {
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry, const QFont& font);
 
+// Access keys press their button at once and give it the focus, as a click does. When a
+// window's menu has the same access key, the button wins; when several buttons share one, the
+// key moves the focus among them. makeButton applies this; other buttons call it themselves.
+void useAccessKeyRule(QAbstractButton* button);
+
 // The face colour of a button.
 void setButtonColor(QAbstractButton* button, const QColor& color);
 

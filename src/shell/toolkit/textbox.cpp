@@ -186,9 +186,36 @@ QString TextBox::mapTyped(const QString& typed)
     return code == 0 ? QString() : QString(QChar(code));
 }
 
+namespace {
+
+// Shift, Ctrl, Alt and the like, pressed alone: they only change what the next key types, so
+// that using an access key from a box counts as no key typed in it, as a click would.
+bool isModifierOnly(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (keyDown_) {
+    if (keyDown_ && !isModifierOnly(event->key())) {
         const int key = event->key();
         const Qt::KeyboardModifiers shift = event->modifiers();
         runHandler([&] { keyDown_(key, shift); });
