@@ -30,7 +30,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
               {.foreColor = layout.goToLabelColor,
                .backColor = layout.frame.backColor,
                .transparent = true,
-               .alignment = Qt::AlignHCenter | Qt::AlignTop});
+               .alignment = layout.goToLabelAlignment | Qt::AlignTop});
     for (const GoToButton& target : layout.goTo) {
         QPushButton* button =
             makeButton(area, target.name, target.caption, target.place, numberFont());

@@ -38,6 +38,7 @@ struct ExerciseLayout {
     QRect exitPlace;
     QRect goToLabelPlace;
     quint32 goToLabelColor;
+    Qt::Alignment goToLabelAlignment; // left as stored, or centred
     std::vector<GoToButton> goTo;
     QString charName;
     QRect charPlace;

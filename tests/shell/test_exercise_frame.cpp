@@ -36,14 +36,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("charButton");
         QTest::addColumn<QString>("legend");
         QTest::addColumn<QString>("legendText");
+        QTest::addColumn<int>("goToAlignment"); // of "Go to exercise:"
         QTest::newRow("d1") << QStringLiteral("d1") << QStringLiteral("Command11")
-                            << QStringLiteral("Label6") << QStringLiteral(" ") + legendText;
+                            << QStringLiteral("Label6") << QStringLiteral(" ") + legendText
+                            << int(Qt::AlignLeft);
         QTest::newRow("d2") << QStringLiteral("d2") << QStringLiteral("Command10")
-                            << QStringLiteral("Label3") << legendText;
+                            << QStringLiteral("Label3") << legendText << int(Qt::AlignLeft);
         QTest::newRow("d3") << QStringLiteral("d3") << QStringLiteral("Command10")
-                            << QStringLiteral("Label3") << legendText;
+                            << QStringLiteral("Label3") << legendText << int(Qt::AlignHCenter);
         QTest::newRow("d4") << QStringLiteral("d4") << QStringLiteral("Command9")
-                            << QStringLiteral("Label5") << legendText;
+                            << QStringLiteral("Label5") << legendText << int(Qt::AlignHCenter);
     }
 
     void opensCentredTopmostAndChecked_data() { windows_data(); }
@@ -62,8 +64,10 @@ private Q_SLOTS:
         QCOMPARE(exercise->frameGeometry().topLeft(),
                  screen.topLeft() + QPoint((screen.width() - outer.width()) / 2,
                                            (screen.height() - outer.height()) / 2));
-        QCOMPARE(control<QLabel>(exercise, QStringLiteral("Label4"))->text(),
-                 QStringLiteral("Go to exercise:"));
+        QFETCH(int, goToAlignment);
+        const auto* goTo = control<QLabel>(exercise, QStringLiteral("Label4"));
+        QCOMPARE(goTo->text(), QStringLiteral("Go to exercise:"));
+        QCOMPARE(int(goTo->alignment() & Qt::AlignHorizontal_Mask), goToAlignment);
         // Every control is shown whole inside the window.
         const QRect inside = exercise->client()->rect();
         for (QWidget* child :

@@ -43,6 +43,7 @@ ExerciseLayout D1Window::layout()
         .exitPlace = twips(2880, 0, 855, 495),
         .goToLabelPlace = twips(3720, 120, 2055, 375),
         .goToLabelColor = 0x00000000,
+        .goToLabelAlignment = Qt::AlignLeft,
         .goTo = {{QStringLiteral("Command7"), QStringLiteral("&2"), twips(7800, 480, 495, 495),
                   QStringLiteral("d2")},
                  {QStringLiteral("Command15"), QStringLiteral("&3"), twips(8280, 480, 495, 495),

@@ -51,6 +51,7 @@ ExerciseLayout D4Window::layout()
         .exitPlace = twips(3600, 0, 1215, 495),
         .goToLabelPlace = twips(4920, 120, 1935, 375),
         .goToLabelColor = white,
+        .goToLabelAlignment = Qt::AlignHCenter,
         .goTo = {{QStringLiteral("Command5"), QStringLiteral("&1"), twips(6840, 0, 615, 495),
                   QStringLiteral("d1")},
                  {QStringLiteral("Command6"), QStringLiteral("&2"), twips(7440, 0, 615, 495),

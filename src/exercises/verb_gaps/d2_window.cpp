@@ -20,6 +20,7 @@ ExerciseLayout D2Window::layout()
         .exitPlace = twips(3240, 0, 1095, 495),
         .goToLabelPlace = twips(4800, 120, 1935, 375),
         .goToLabelColor = 0x00000000,
+        .goToLabelAlignment = Qt::AlignLeft,
         .goTo = {{QStringLiteral("Command5"), QStringLiteral("&1"), twips(6960, 0, 615, 495),
                   QStringLiteral("d1")},
                  {QStringLiteral("Command6"), QStringLiteral("&2"), twips(7560, 0, 615, 495),
