@@ -323,29 +323,42 @@ private Q_SLOTS:
         QCOMPARE(d.window->expectedForm().at(3), d.expected(3));
     }
 
-    // Typing in a gap and then pressing Solution, Help or Char: after the button's own work the
-    // focus returns to the gap, and its arrival tests the gap.
+    // Typing in a gap and then pressing Solution, Help or Char, with the mouse or by its access
+    // key: after the button's own work the focus returns to the gap, and its arrival tests the gap.
     void aButtonAfterTypingTestsTheGapOnReturn_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("byAccessKey");
         for (const Scenario& s : scenarios())
             for (const char* button : {"Command4", "Command9", "Command10"})
                 for (const bool right : {true, false})
-                    QTest::addRow("%s %s %s", s.window, button, right ? "right" : "wrong")
-                        << QString::fromLatin1(s.window) << QString::fromLatin1(button) << right;
+                    for (const bool byKey : {false, true})
+                        QTest::addRow("%s %s %s %s", s.window, button, right ? "right" : "wrong",
+                                      byKey ? "Alt key" : "click")
+                            << QString::fromLatin1(s.window) << QString::fromLatin1(button) << right
+                            << byKey;
     }
     void aButtonAfterTypingTestsTheGapOnReturn()
     {
         QFETCH(QString, window);
         QFETCH(QString, button);
         QFETCH(bool, right);
+        QFETCH(bool, byAccessKey);
         GapDriver d(window);
         d.start();
         d.clickGap(4);
         d.retype(right ? keysFor(d.expected(4)) : u"rossz"_s);
-        d.click(button);
+        if (byAccessKey) {
+            const Qt::Key key = button == u"Command4"_s   ? Qt::Key_O
+                                : button == u"Command9"_s ? Qt::Key_H
+                                                          : Qt::Key_C;
+            QTest::keyClick(d.focus(), key, Qt::AltModifier);
+            testing::settle();
+        } else {
+            d.click(button);
+        }
         std::vector<QString> expected;
         if (button == u"Command4"_s)
             expected.push_back(box(u"The correct solution is: "_s + d.expected(4)));
