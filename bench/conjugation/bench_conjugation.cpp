@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 1 measured without a screen:
 //  - every form of both banks (59 verbs, six persons) formed by the engine;
 //  - a whole extended run, 38 items answered right at the first attempt, in the drill alone;

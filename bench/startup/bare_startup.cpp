@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for Zelmo's start-up: a bare Qt Widgets program with one window holding one
 // button, built with the same flags, recorded the same way; it ends once its window is painted.
 #include "first_paint.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Zelmo as it starts for a user (the same steps as its main), with the first painting of the
 // splash `sobre` and of the menu `alap` recorded, and the moments when the application object
 // exists, the program is prepared and the splash has been loaded; it ends once the menu is painted.

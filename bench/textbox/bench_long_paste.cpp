@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long a text box takes to take a very long paste and a key typed after it, for the text
 // shapes a learner can paste: one unbroken word, words, and spaces.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every form the engine makes from the two banks is a word of Debian's Hungarian dictionary, so
 // a wrong rule or a misspelt verb in a bank shows up here.
 #include "exercises/conjugation/conjugation.h"

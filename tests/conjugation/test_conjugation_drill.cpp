@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill of exercise 1 without its window: the banks at Start, the pruning for one person,
 // the draw under the position rules, checking and scoring, whole runs to their end.
 #include "exercises/conjugation/drill.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conjugation engine against forms worked out by hand from its rules: every verb of both
 // banks for all six persons, and codes that no bank uses.
 #include "exercises/conjugation/conjugation.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 1 as the learner meets it: clicks, keys typed through the accented-letter mapping,
 // Enter on Next, the caret after the verb, the log, the counters and the message boxes.
 #include "entry/accent_keys.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise 4 as the learner meets it: the window d4 driven through real key presses and clicks.
 // Answers are typed with the accented-letter keys (' for á, ; for é ...), Enter presses Next.
 #include "entry/accent_keys.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill of exercise 4 without its window: the lists, the runs of both sets, the random choice
 // among the items not yet asked, checking, the transcript lines and the capital letter.
 #include "entry/random_source.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 24 sentences of exercise 4: the shape of every row, the Hungarian grammar the rows share,
 // and every word held against Debian's Hungarian dictionary.
 #include "exercises/direct_object/direct_object_items.h"

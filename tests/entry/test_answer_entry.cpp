@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer-entry services: the accented-letter keys typed into a real box, the gap toggle and
 // its palette, answer comparison and space handling.
 #include "entry/accent_keys.h"

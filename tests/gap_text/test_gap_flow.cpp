@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gap-text flow of exercises 2 and 3 through real Qt events: testing a gap on Enter and on
 // leaving it after typing, accepting, the advance and its wrap, the focus and click rules, the
 // subject change, Solution, Help, Char, completion and Restart, and bad input.

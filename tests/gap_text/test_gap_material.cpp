@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The material of the two gap texts: every expected form of every subject, the pieces that follow
 // the subject, the shape of the block, and every Hungarian word held against the dictionary.
 #include "exercises/gap_text/gap_rules.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gap exercises with the real modal message boxes, answered as a user would: the focus rules
 // hold when a box closes and the window becomes active again.
 #include "gap_window_driver.h"

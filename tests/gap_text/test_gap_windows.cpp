@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two gap-text windows as laid out, and where they differ: their controls, the boxes of the
 // text block with their looks, the frame, the tab order, the pieces that follow the subject, and
 // the moment Next goes off at completion.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame the four exercise windows share: caption, centring, On Top, Exit, the numbered
 // buttons, the "&Char" legend and closing through the frame.
 #include "entry/accent_keys.h"

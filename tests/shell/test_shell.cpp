@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, the splash, the menu, the about box and the end of the program, through the registry
 // and real clicks, with the real timers.
 #include "shell/pictures.h"

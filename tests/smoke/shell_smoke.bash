@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program in a private X11 session (Xvfb with openbox) and takes the way a user
 # takes through the shell, checking what the window manager sees: the splash alone first, after
 # about 800 ms the maximised background and the topmost menu with the splash gone, exercise 4

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zelmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X11 session for running Zelmo as a user would see it: Xvfb on a free display with
 # openbox as the window manager, and a few ways of reading what the window manager knows about
 # the windows on it. Sourced (not run) by the smoke test, the README screenshot script and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The event rules the windows depend on, through real Qt events: the queued got-focus handler,
 // Enter on the default button, Tab, the key press by reference, locked boxes.
 #include "shell/toolkit/controls.h"

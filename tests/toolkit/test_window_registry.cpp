@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window registry: show loads once, unload destroys, the next show builds anew, closing
 // through the frame unloads, the last window ends the program, and topmost keeps the place.
 #include "shell/toolkit/controls.h"
