@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What the program does with its command line before the application object exists, so that
+// --help, --version and a wrong option work without a display, and a missing display ends the
+// program with a clear line instead of Qt's abort.
+namespace zelmo {
+
+// Reads one environment variable; empty when it is not set.
+using EnvironmentLookup = std::function<QString(const char* name)>;
+
+// Whether the platform Qt will pick can find its display: X11 (xcb) needs DISPLAY, Wayland needs
+// WAYLAND_DISPLAY or the default socket wayland-0 in XDG_RUNTIME_DIR; every other platform
+// (offscreen, minimal, eglfs...) needs nothing. `platform` is the -platform option's value, or
+// empty when none was given, when QT_QPA_PLATFORM or Qt's own default decides. A list of
+// platforms ("wayland;xcb") needs one of them.
+bool displayAvailable(const QString& platform, const EnvironmentLookup& environment);
+
+// Parses the command line: prints the help, the version, or an error line and the usage, or the
+// no-display line, and returns the exit status (0, 0, 2, 1); nullopt when the program should
+// start. Qt's standard options (-platform, -style, ...) are accepted and left in argv for Qt.
+std::optional<int> handleCommandLine(int argc, char* argv[]);
+
+// Created just before the QApplication and released just after it: should the platform plugin
+// fail after all (a DISPLAY that no server answers), the program prints the no-display line and
+// ends with status 1 instead of aborting. Messages Qt writes meanwhile are held back and passed
+// on at release.
+class PlatformStartGuard {
+public:
+    PlatformStartGuard();
+    ~PlatformStartGuard() { release(); }
+    void release();
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+};
+
+} // namespace zelmo

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelmo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the built program into a private prefix and checks what lands there: every file is
+# where a desktop expects it, the validators report nothing, and the source tree is REUSE
+# compliant.
+#
+# Usage: installed_tree.bash BUILD_DIR SOURCE_DIR
+set -uo pipefail
+
+build=${1:?usage: installed_tree.bash BUILD_DIR SOURCE_DIR}
+source_dir=${2:?usage: installed_tree.bash BUILD_DIR SOURCE_DIR}
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/zelmo-install.XXXXXX") || exit 1
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+
+# check WHAT COMMAND...: COMMAND must succeed and print nothing at all.
+check_silent() {
+    local what=$1 output
+    shift
+    if ! output=$("$@" 2>&1); then
+        fail "$what failed:"$'\n'"$output"
+    elif [ -n "$output" ]; then
+        fail "$what printed:"$'\n'"$output"
+    else
+        ok "$what"
+    fi
+}
+
+for tool in desktop-file-validate groff reuse; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+expected=(
+    bin/zelmo
+    share/applications/zelmo.desktop
+    share/icons/hicolor/scalable/apps/zelmo.svg
+    share/man/man1/zelmo.1
+)
+for file in "${expected[@]}"; do
+    [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+ok "installed: ${expected[*]}"
+
+check_silent "desktop-file-validate" desktop-file-validate "$prefix"/share/applications/*.desktop
+# -ww: every warning; -t: the key table; the page as a UTF-8 terminal shows it (Hungarian letters).
+groff_warnings() { groff -man -ww -t -Tutf8 "$1" 2>&1 >/dev/null; }
+check_silent "groff -man -ww on the man page" groff_warnings "$prefix/share/man/man1/zelmo.1"
+
+if reuse_output=$(cd "$source_dir" && reuse lint 2>&1); then
+    ok "reuse lint"
+else
+    fail "reuse lint:"$'\n'"$reuse_output"
+fi
+
+((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
