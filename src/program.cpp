@@ -33,7 +33,7 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("zelmo"));
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("zelmo"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Zelmo"));
     QApplication::setWindowIcon(zelmoIcon());
     QApplication::setQuitOnLastWindowClosed(false); // the registry ends the program
     installFontSubstitutes();

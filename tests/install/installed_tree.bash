@@ -30,21 +30,42 @@ check_silent() {
     fi
 }
 
-for tool in desktop-file-validate groff reuse; do
+for tool in appstreamcli desktop-file-validate groff reuse; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
 done
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 expected=(
     bin/zelmo
-    share/applications/zelmo.desktop
-    share/icons/hicolor/scalable/apps/zelmo.svg
+    share/applications/org.example.Zelmo.desktop
+    share/icons/hicolor/scalable/apps/org.example.Zelmo.svg
+    share/metainfo/org.example.Zelmo.metainfo.xml
     share/man/man1/zelmo.1
 )
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 ok "installed: ${expected[*]}"
+
+# Without --pedantic: its one remark, that the ID has a capital (as the reverse-DNS convention
+# for the last part wants), is no warning.
+metainfo="$prefix/share/metainfo/org.example.Zelmo.metainfo.xml"
+if ! output=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) ||
+    grep -qE '^[EW]:' <<<"$output"; then
+    fail "appstreamcli validate --no-net:"$'\n'"$output"
+else
+    ok "appstreamcli validate --no-net"
+fi
+# The metainfo names the desktop entry and the icon that are installed.
+grep -q '<launchable type="desktop-id">org.example.Zelmo.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not launch org.example.Zelmo.desktop"
+grep -qx 'Icon=org.example.Zelmo' "$prefix"/share/applications/org.example.Zelmo.desktop ||
+    fail "the desktop entry does not name the icon org.example.Zelmo"
+screenshots=$(grep -c '<screenshot[ >]' "$metainfo")
+((screenshots >= 5)) || fail "the metainfo has $screenshots screenshots, expected five at least"
+for picture in $(sed -n 's|.*<image[^>]*>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); do
+    [ -f "$source_dir/docs/$picture" ] || fail "the screenshot $picture is not in docs/"
+done
 
 check_silent "desktop-file-validate" desktop-file-validate "$prefix"/share/applications/*.desktop
 # -ww: every warning; -t: the key table; the page as a UTF-8 terminal shows it (Hungarian letters).
