@@ -22,6 +22,7 @@
 
 using namespace zelmo;
 using namespace zelmo::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -296,24 +297,30 @@ private Q_SLOTS:
     }
 
     // Whatever is typed or pasted is checked without a crash; the item stays until it is right.
+    // A paste is one line of at most the bound.
     void badInputIsRejected_data()
     {
         QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("held");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("empty") << QString() << false;
-        QTest::newRow("only spaces") << QStringLiteral("     ") << false;
-        QTest::newRow("line break") << QStringLiteral("ismerem\n") << false;
-        QTest::newRow("capital") << QStringLiteral("Ismerem") << false;
-        QTest::newRow("full stop") << QStringLiteral("ismerem.") << false;
-        QTest::newRow("100 000 characters") << QString(100000, QLatin1Char('m')) << false;
-        QTest::newRow("outside Hungarian") << QStringLiteral("исмерем 😀") << false;
-        QTest::newRow("tab") << QStringLiteral("ismerem\t") << false;
-        QTest::newRow("right, pasted") << QStringLiteral("  ismerem ") << true;
-        QTest::newRow("combining accent") << QStringLiteral("ismere\u0301m") << false;
+        QTest::newRow("empty") << QString() << QString() << false;
+        QTest::newRow("only spaces") << u"     "_s << u"     "_s << false;
+        QTest::newRow("line break") << u"ismerem\n"_s << u"ismerem "_s << true;
+        QTest::newRow("line break inside") << u"isme\r\nrem"_s << u"isme rem"_s << false;
+        QTest::newRow("capital") << u"Ismerem"_s << u"Ismerem"_s << false;
+        QTest::newRow("full stop") << u"ismerem."_s << u"ismerem."_s << false;
+        QTest::newRow("100 000 characters")
+            << QString(100000, u'm') << QString(textBoxBound, u'm') << false;
+        QTest::newRow("outside Hungarian") << u"исмерем 😀"_s << u"исмерем 😀"_s << false;
+        QTest::newRow("tab") << u"ismerem\t"_s << u"ismerem "_s << true;
+        QTest::newRow("NUL") << u"isme\0rem"_s << u"ismerem"_s << true;
+        QTest::newRow("right, pasted") << u"  ismerem "_s << u"  ismerem "_s << true;
+        QTest::newRow("combining accent") << u"ismere\u0301m"_s << u"ismere\u0301m"_s << false;
     }
     void badInputIsRejected()
     {
         QFETCH(QString, pasted);
+        QFETCH(QString, held);
         QFETCH(bool, accepted);
         FixedDraws draws({0.0});
         click("Command1");
@@ -321,7 +328,8 @@ private Q_SLOTS:
         QTest::keyClick(answerBox(), Qt::Key_Delete);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(answerBox(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(answerBox()->text(), pasted);
+        QCOMPARE(answerBox()->text(), held);
+        messages->clear(); // a paste cut at the bound beeps
         enter();
         QCOMPARE(messages->beeps, accepted ? 0 : 1);
         QCOMPARE(log(), accepted ? QStringLiteral("ismerem; ") : QString());

@@ -609,48 +609,79 @@ private Q_SLOTS:
         QCOMPARE(transcript->textCursor().position(), transcript->document()->characterCount() - 1);
     }
 
+    void theTranscriptGrowsBeyondTheBound()
+    {
+        // The learner fills the transcript up to the bound; the program's sentences still go in.
+        clickStart();
+        auto* transcript = control<TextBox>(window, QStringLiteral("Text4"));
+        QTest::mouseClick(transcript->viewport(), Qt::LeftButton);
+        QApplication::clipboard()->setText(QString(2 * textBoxBound, u'x'));
+        QTest::keyClick(transcript, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(transcript->text().size(), textBoxBound);
+        answerBox()->setFocus();
+        settle();
+        answer(QStringLiteral("azt a lányt"));
+        answer(QStringLiteral("ezt a bort"));
+        QCOMPARE(transcriptLines(),
+                 (QStringList{QString(textBoxBound, u'x') + u"Ismered azt a lányt?"_s,
+                              u"Nem szeretem ezt a bort."_s}));
+    }
+
     void pastedAnswersNeverStallTheWindow_data()
     {
         QTest::addColumn<bool>("capitalItem"); // item 4, whose answer is capitalised
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("left"); // what the box holds after Enter; empty if accepted
+        QTest::addColumn<bool>("accepted");
         const QString spaces(100000, QLatin1Char(' '));
         const QString letters(100000, QLatin1Char('a'));
+        const QString kept(textBoxBound, QLatin1Char('a'));
         QString mixed;
         for (int i = 0; i < 25000; ++i)
             mixed += QStringLiteral("a   ");
         QString mixedShrunk;
-        for (int i = 0; i < 25000; ++i)
+        for (int i = 0; i < textBoxBound / 4; ++i)
             mixedShrunk += QStringLiteral("a ");
-        QTest::newRow("100 000 spaces") << false << spaces << " ";
-        QTest::newRow("100 000 spaces, capital item") << true << spaces << "";
-        QTest::newRow("100 000 letters") << false << letters << letters;
+        QTest::newRow("100 000 spaces") << false << spaces << " " << false;
+        QTest::newRow("100 000 spaces, capital item") << true << spaces << "" << false;
+        QTest::newRow("100 000 letters") << false << letters << kept << false;
         QTest::newRow("100 000 letters, capital item")
-            << true << letters << QStringLiteral("A") + letters.mid(1);
-        QTest::newRow("runs of spaces") << false << mixed << mixedShrunk;
-        QTest::newRow("line breaks") << false << "azt\na lányt"
-                                     << "azt\na lányt";
+            << true << letters << QStringLiteral("A") + kept.mid(1) << false;
+        QTest::newRow("runs of spaces") << false << mixed << mixedShrunk << false;
+        QTest::newRow("line break inside the answer") << false << "azt\na lányt"
+                                                      << "" << true;
         QTest::newRow("line break after the answer") << false << "azt a lányt\n"
-                                                     << "azt a lányt\n";
+                                                     << "" << true;
+        QTest::newRow("line break in a wrong answer") << false << "azt\na lány"
+                                                      << "azt a lány" << false;
     }
     void pastedAnswersNeverStallTheWindow()
     {
+        // A paste stops at the bound and is one line; the answer check takes what is left.
         QFETCH(bool, capitalItem);
         QFETCH(QString, pasted);
         QFETCH(QString, left);
+        QFETCH(bool, accepted);
         clickStart();
         if (capitalItem)
             for (int i = 0; i < 4; ++i)
                 answer(items4::items[i].key.toString());
-        messages.clear();
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(answerBox(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(answerBox()->text().size(), pasted.size());
+        QCOMPARE(answerBox()->text().size(), std::min<qsizetype>(pasted.size(), textBoxBound));
+        messages.clear();
         QTest::keyClick(answerBox(), Qt::Key_Return);
         settle();
-        QCOMPARE(messages.events.back(), box(wrongText));
         QCOMPARE(answerBox()->text(), left);
-        QCOMPARE(transcriptLines().size(), capitalItem ? 4 : 0);
+        const qsizetype before = capitalItem ? 4 : 0;
+        if (accepted) {
+            QVERIFY(messages.events.empty());
+            QCOMPARE(transcriptLines().size(), before + 1);
+            QCOMPARE(transcriptLines().last(), QStringLiteral("Ismered azt a lányt?"));
+        } else {
+            QCOMPARE(messages.events.back(), box(wrongText));
+            QCOMPARE(transcriptLines().size(), before);
+        }
     }
 
     void leavingAndComingBackStartsIdle()

@@ -9,6 +9,7 @@
 #include "exercises/verb_gaps/verb_gap_text.h"
 #include "gap_window_driver.h"
 #include "shell/toolkit/forms.h"
+#include "shell/toolkit/textbox.h"
 
 #include <memory>
 
@@ -253,6 +254,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("shown");
         const QString manySpaces(100000, u' ');
+        const QString spacesThatFit(400, u' ');
         QTest::newRow("d2 outer spaces")
             << u"d2"_s << 0 << false << u"  lakom "_s << true << u" lakom "_s;
         QTest::newRow("d2 two words")
@@ -262,13 +264,15 @@ private Q_SLOTS:
         QTest::newRow("d2 empty") << u"d2"_s << 0 << false << QString() << false << QString();
         QTest::newRow("d2 only spaces") << u"d2"_s << 0 << false << u"    "_s << false << u" "_s;
         QTest::newRow("d2 line break")
-            << u"d2"_s << 0 << true << u"lakom\n"_s << false << u"lakom\n"_s;
+            << u"d2"_s << 0 << true << u"lakom\r\n"_s << true << u"lakom "_s;
+        QTest::newRow("d2 line break inside")
+            << u"d2"_s << 0 << true << u"la\nkom"_s << false << u"la kom"_s;
         QTest::newRow("d2 decomposed accent")
             << u"d2"_s << 1 << true << u"be\u0301relek"_s << true << u"be\u0301relek"_s;
         QTest::newRow("d2 long run of spaces")
             << u"d2"_s << 0 << true << u"lakom"_s + manySpaces << true << u"lakom "_s;
-        QTest::newRow("d2 long text")
-            << u"d2"_s << 0 << true << QString(100000, u'x') << false << QString(100000, u'x');
+        QTest::newRow("d2 long text") << u"d2"_s << 0 << true << QString(100000, u'x') << false
+                                      << QString(textBoxBound, u'x');
         QTest::newRow("d3 two words")
             << u"d3"_s << 11 << false << u" nem   szereti"_s << true << u" nem szereti"_s;
         QTest::newRow("d3 capital")
@@ -276,7 +280,7 @@ private Q_SLOTS:
         QTest::newRow("d3 sentence start")
             << u"d3"_s << 7 << false << u"le-lnek"_s << false << u"leülnek"_s;
         QTest::newRow("d3 long run of spaces")
-            << u"d3"_s << 7 << true << manySpaces + u"Leülnek"_s + manySpaces << true
+            << u"d3"_s << 7 << true << spacesThatFit + u"Leülnek"_s + spacesThatFit << true
             << u" Leülnek "_s;
     }
     void answersAndTheirSpaces()
@@ -290,9 +294,10 @@ private Q_SLOTS:
         GapDriver d(window);
         d.start();
         d.clickGap(gap);
-        if (pasted)
+        if (pasted) {
             d.paste(input);
-        else
+            messages->clear(); // a paste cut at the bound beeps
+        } else
             d.retype(keysFor(input));
         d.enter();
         QCOMPARE(d.gap(gap)->text(), shown);

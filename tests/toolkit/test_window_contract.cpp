@@ -9,6 +9,7 @@
 #include "shell/toolkit/messages.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
+#include "support/recording_messages.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -16,9 +17,11 @@
 #include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 
 using namespace zelmo;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -356,6 +359,141 @@ private Q_SLOTS:
         QCOMPARE(form->first->text(), QStringLiteral("it's [0]"));
     }
 
+    // What a paste through the clipboard leaves in a box: one line, no control characters, up
+    // to the bound; it beeps when something did not fit.
+    void aPasteIsOneLineUpToTheBound_data()
+    {
+        QTest::addColumn<QString>("before"); // what the box holds, the caret at its end
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("beeped");
+        const QString bound(textBoxBound, u'x');
+        QTest::newRow("10 MB of text")
+            << QString() << u"alma "_s.repeated(2000000) << u"alma "_s.repeated(200) << true;
+        QTest::newRow("just over the bound") << QString() << bound + u"y"_s << bound << true;
+        QTest::newRow("the bound exactly") << QString() << bound << bound << false;
+        QTest::newRow("after what the box holds")
+            << u"alma"_s << bound << u"alma"_s + bound.left(textBoxBound - 4) << true;
+        QTest::newRow("into a full box") << bound << u"a"_s << bound << true;
+        QTest::newRow("LF") << QString() << u"az\nalma"_s << u"az alma"_s << false;
+        QTest::newRow("CR") << QString() << u"az\ralma"_s << u"az alma"_s << false;
+        QTest::newRow("CR LF") << QString() << u"az\r\nalma\r\n"_s << u"az alma "_s << false;
+        QTest::newRow("an empty line") << QString() << u"az\n\nalma"_s << u"az  alma"_s << false;
+        QTest::newRow("line and paragraph separators")
+            << QString() << u"az\u2028alma\u2029"_s << u"az alma "_s << false;
+        QTest::newRow("VT, FF and NEL")
+            << QString() << u"a\vb\fc\u0085d"_s << u"a b c d"_s << false;
+        QTest::newRow("tab") << QString() << u"az\talma"_s << u"az alma"_s << false;
+        QTest::newRow("control characters")
+            << QString() << u"a\u0001l\u001Bm\u007Fa\u0080!\u009F"_s << u"alma!"_s << false;
+        QTest::newRow("NUL") << QString() << u"\0al\0ma\0"_s << u"alma"_s << false;
+        QTest::newRow("only NUL into a full box") << bound << u"\0"_s << bound << false;
+        QTest::newRow("right to left")
+            << QString() << u"שלום, مرحبا\u200F"_s << u"שלום, مرحبا\u200F"_s << false;
+        QTest::newRow("astral characters") << QString() << u"😀 𝔸 🇭🇺"_s << u"😀 𝔸 🇭🇺"_s << false;
+        QTest::newRow("an astral character across the bound")
+            << QString() << bound.left(textBoxBound - 1) + u"😀"_s << bound.left(textBoxBound - 1)
+            << true;
+        QTest::newRow("combining marks as pasted")
+            << QString() << u"be\u0301relek"_s << u"be\u0301relek"_s << false;
+    }
+    void aPasteIsOneLineUpToTheBound()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, held);
+        QFETCH(bool, beeped);
+        testing::RecordingMessages messages;
+        TextBox* box = form->first;
+        box->setText(before);
+        box->moveCaretToEnd();
+        auto* data = new QMimeData;
+        data->setText(pasted);
+        QApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), held);
+        QCOMPARE(messages.beeps, beeped ? 1 : 0);
+    }
+
+    void aKeyTypedIntoAFullBoxInsertsNothingAndBeeps_data()
+    {
+        QTest::addColumn<bool>("mapped");    // into the box whose key-press handler maps the key
+        QTest::addColumn<bool>("committed"); // by an input method rather than a key
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("mapped key") << true << false << u"á"_s;
+        QTest::newRow("key") << false << false << u"'"_s;
+        QTest::newRow("input-method commit") << true << true << u"á"_s;
+    }
+    void aKeyTypedIntoAFullBoxInsertsNothingAndBeeps()
+    {
+        QFETCH(bool, mapped);
+        QFETCH(bool, committed);
+        QFETCH(QString, inserted);
+        testing::RecordingMessages messages;
+        TextBox* box = mapped ? form->first : form->second;
+        QStringList handled;
+        form->first->onKeyPress([&handled](char16_t& key) {
+            handled << QString(QChar(key));
+            if (key == u'\'')
+                key = u'á';
+        });
+        form->first->onChange([&handled] { handled << u"change"_s; });
+        box->setFocus();
+        testing::settle();
+        const QString full(textBoxBound, u'x');
+        box->setText(full);
+        box->moveCaretToEnd();
+        const auto type = [box, committed] {
+            if (committed) {
+                QInputMethodEvent commit;
+                commit.setCommitString(u"'"_s);
+                QApplication::sendEvent(box, &commit);
+            } else {
+                QTest::keyClick(box, '\'');
+            }
+        };
+        handled.clear();
+        form->log.clear();
+        type();
+        // Nothing inserted and one beep; the key went through key-down and key-press all the same.
+        QCOMPARE(box->text(), full);
+        QCOMPARE(messages.beeps, 1);
+        QCOMPARE(handled, mapped ? QStringList{u"'"_s} : QStringList());
+        if (!committed)
+            QCOMPARE(
+                form->log,
+                QStringList{u"keydown:%1:%2"_s.arg(box->objectName()).arg(Qt::Key_Apostrophe)});
+        // A key that replaces the selection keeps the box within the bound and is typed.
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        type();
+        QCOMPARE(box->text(), full.left(textBoxBound - 1) + inserted);
+        QCOMPARE(messages.beeps, 1);
+        // Room made again takes the next key.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        type();
+        QCOMPARE(box->text(), full.left(textBoxBound - 1) + inserted);
+        QCOMPARE(messages.beeps, 1);
+    }
+
+    void theProgramsOwnTextsAreNeverCut()
+    {
+        testing::RecordingMessages messages;
+        TextBox* box = form->first;
+        const QString log = u"ismerem; "_s.repeated(400);
+        box->setText(log);
+        QCOMPARE(box->text(), log);
+        box->moveCaretToEnd();
+        box->setSelText(u"kérem; "_s.repeated(100));
+        QCOMPARE(box->text(), log + u"kérem; "_s.repeated(100));
+        QCOMPARE(messages.beeps, 0);
+        // The learner cannot add to it, but can take from it.
+        QTest::keyClick(box, Qt::Key_A);
+        QCOMPARE(box->text().size(), log.size() + 700);
+        QCOMPARE(messages.beeps, 1);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text().size(), log.size() + 699);
+    }
+
     void aLockedBoxTakesTheFocusAndReportsKeyDown()
     {
         form->second->setLocked(true);
@@ -395,7 +533,7 @@ private Q_SLOTS:
         const QString huge(100000, QLatin1Char('x'));
         QApplication::clipboard()->setText(huge);
         QTest::keyClick(form->second, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form->second->text().size(), huge.size());
+        QCOMPARE(form->second->text().size(), textBoxBound);
     }
 
 private:

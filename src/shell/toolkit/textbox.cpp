@@ -5,6 +5,8 @@
 
 #include "dispatch.h"
 #include "event_rules.h"
+#include "messages.h"
+#include "pasted_text.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -189,6 +191,12 @@ QString TextBox::mapTyped(const QString& typed)
     return code == 0 ? QString() : QString(QChar(code));
 }
 
+bool TextBox::fits(qsizetype inserted, qsizetype replaced) const
+{
+    const qsizetype kept = document()->characterCount() - 1 - selLength() - replaced;
+    return kept + inserted <= textBoxBound;
+}
+
 namespace {
 
 // Shift, Ctrl, Alt and the like, pressed alone: they only change what the next key types, so
@@ -214,6 +222,23 @@ bool isModifierOnly(int key)
     }
 }
 
+// Whether the editor inserts the key's text: a printable character, a format character such as
+// a joiner, or a character beyond the first plane, unless Ctrl alone makes the key a shortcut.
+bool insertsText(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.at(0);
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
 } // namespace
 
 void TextBox::keyPressEvent(QKeyEvent* event)
@@ -236,10 +261,20 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     const bool character = typed.size() == 1 && typed.at(0).isPrint() && !shortcut;
     if (!character || !keyPress_) {
+        if (!isReadOnly() && insertsText(event) && !fits(typed.size())) {
+            event->accept(); // the box is full
+            beep();
+            return;
+        }
         QTextEdit::keyPressEvent(event);
         return;
     }
     const QString inserted = mapTyped(typed);
+    if (!isReadOnly() && !inserted.isEmpty() && !fits(inserted.size())) {
+        event->accept(); // the box is full
+        beep();
+        return;
+    }
     if (inserted == typed) {
         QTextEdit::keyPressEvent(event);
         return;
@@ -253,12 +288,19 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
     // A dead key or compose sequence that commits one character is typed like a key.
     const QString committed = event->commitString();
-    if (committed.size() != 1 || !event->preeditString().isEmpty() || !keyPress_ ||
-        !committed.at(0).isPrint()) {
+    const bool typed = committed.size() == 1 && event->preeditString().isEmpty() && keyPress_ &&
+                       committed.at(0).isPrint();
+    QString inserted = typed ? mapTyped(committed) : committed;
+    // A commit that goes beyond the bound inserts nothing, as a key typed into a full box.
+    if (!isReadOnly() && !inserted.isEmpty() &&
+        !fits(inserted.size(), event->replacementLength())) {
+        inserted.clear();
+        beep();
+    }
+    if (inserted == committed) {
         QTextEdit::inputMethodEvent(event);
         return;
     }
-    const QString inserted = mapTyped(committed);
     QInputMethodEvent replaced(event->preeditString(), event->attributes());
     replaced.setCommitString(isReadOnly() ? QString() : inserted, event->replacementStart(),
                              event->replacementLength());
@@ -293,13 +335,18 @@ bool TextBox::canInsertFromMimeData(const QMimeData* source) const { return sour
 
 void TextBox::insertFromMimeData(const QMimeData* source)
 {
-    // Pasted text keeps its characters, as plain text.
-    if (!source->hasText())
+    // Pasted text keeps its characters, as one line of plain text, up to the bound.
+    if (isReadOnly() || !source->hasText())
         return;
-    const QString pasted = source->text();
-    if (hasLongWord(pasted))
-        wrapFor(pasted);
-    textCursor().insertText(pasted);
+    const qsizetype kept = document()->characterCount() - 1 - selLength();
+    const PastedLine line = pastedLine(source->text(), textBoxBound - kept);
+    if (!line.text.isEmpty()) {
+        if (hasLongWord(line.text))
+            wrapFor(line.text);
+        textCursor().insertText(line.text);
+    }
+    if (line.cut)
+        beep();
 }
 
 QMimeData* TextBox::createMimeDataFromSelection() const

@@ -11,8 +11,13 @@
 // every key that goes down, also in a locked box. Got-focus runs after the handler that moved
 // the focus has returned, and only when the focus came from another control of the same window.
 // Enter and Tab are never keys of a text box: Enter presses the window's default button and Tab
-// moves the focus.
+// moves the focus. What the user types or pastes into a box stops at textBoxBound.
 namespace zelmo {
+
+// The most the user can put into a text box by typing or pasting, in UTF-16 code units (for
+// Hungarian text, characters). A key that would go beyond it inserts nothing and beeps; a paste
+// is cut there and beeps. The program's own texts are never cut.
+inline constexpr int textBoxBound = 1000;
 
 class TextBox : public QTextEdit {
     Q_OBJECT
@@ -71,6 +76,9 @@ protected:
 private:
     // Runs the key-press handler on one typed character; returns what the box is to insert.
     QString mapTyped(const QString& typed);
+    // Whether the box stays within the bound when `inserted` code units replace the selection
+    // and `replaced` code units after it.
+    bool fits(qsizetype inserted, qsizetype replaced = 0) const;
     void textMayHaveChanged();
     void wrapFor(QStringView text);
 
