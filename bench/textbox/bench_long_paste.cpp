@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zelmo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How long a text box takes to take a very long paste and a key typed after it, for the text
-// shapes a learner can paste: one unbroken word, words, and spaces.
+// How long a text box takes to take a very long paste, and then a key, a repaint of the caret
+// and a read of its text as an answer check does, for the text shapes a learner can paste: one
+// unbroken word, words, spaces, and lines. The same for a bare QTextEdit alongside.
 //
-// Usage: QT_QPA_PLATFORM=offscreen bench_long_paste [characters]
+// Usage: QT_QPA_PLATFORM=offscreen bench_long_paste [characters] [--no-bare]
+// (10,000,000 characters by default; --no-bare leaves out the bare QTextEdit, which takes
+// minutes with the longest pastes).
 #include "shell/toolkit/form.h"
+#include "shell/toolkit/messages.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 
@@ -14,10 +18,19 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdio>
+#include <cstring>
 
 using namespace zelmo;
 
 namespace {
+
+// The beep of a full box, counted rather than sounded.
+class CountingMessages final : public MessageService {
+public:
+    void message(const QString&, const QString&, MessageStyle) override {}
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
 
 double millisecondsFor(const std::function<void()>& work)
 {
@@ -28,13 +41,40 @@ double millisecondsFor(const std::function<void()>& work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+struct Figures {
+    qsizetype held = 0;
+    double paste = 0;
+    double key = 0;
+    double blink = 0;
+    double read = 0;
+};
+
+Figures measure(QTextEdit* box, const QString& pasted)
+{
+    box->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    Figures figures;
+    figures.paste =
+        millisecondsFor([box] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); });
+    figures.key = millisecondsFor([box] { QTest::keyClick(box, Qt::Key_A); });
+    // What a caret blink costs at most: the whole visible text painted again.
+    figures.blink = millisecondsFor([box] { box->viewport()->repaint(); });
+    figures.read = millisecondsFor([box, &figures] { figures.held = box->toPlainText().size(); });
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     installFontSubstitutes();
-    const int length = argc > 1 ? std::atoi(argv[1]) : 100000;
+    CountingMessages messages;
+    setMessageService(&messages);
+    const int length = argc > 1 && argv[1][0] != '-' ? std::atoi(argv[1]) : 10000000;
+    bool bare = true;
+    for (int i = 1; i < argc; ++i)
+        bare = bare && std::strcmp(argv[i], "--no-bare") != 0;
     struct Shape {
         const char* name;
         QString text;
@@ -43,23 +83,41 @@ int main(int argc, char** argv)
         {"one word", QString(length, QLatin1Char('x'))},
         {"words", QStringLiteral("alma ").repeated(length / 5)},
         {"spaces", QString(length, QLatin1Char(' '))},
+        {"lines", QStringLiteral("alma\r\n").repeated(length / 6)},
     };
-    std::printf("%-10s %10s %12s %12s\n", "paste", "chars", "paste ms", "key ms");
+    std::printf("%-10s %-10s %10s %10s %10s %10s %10s %8s\n", "paste", "box", "pasted", "held",
+                "paste ms", "key ms", "blink ms", "read ms");
     for (const Shape& shape : shapes) {
-        Form window(QStringLiteral("bench"), {.widthTwips = 4000, .heightTwips = 2000});
-        // A gap of the gap texts: narrow, centred, several lines.
-        auto* box =
-            new TextBox(window.client(), QStringLiteral("Text1"), twips(120, 120, 1455, 435),
-                        historicFont(QStringLiteral("Times New Roman"), 12));
-        box->setTextAlignment(Qt::AlignHCenter);
-        window.showWindow();
-        box->setFocus();
-        QApplication::clipboard()->setText(shape.text);
-        const double paste =
-            millisecondsFor([box] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); });
-        const double key = millisecondsFor([box] { QTest::keyClick(box, Qt::Key_A); });
-        std::printf("%-10s %10lld %12.1f %12.1f\n", shape.name,
-                    static_cast<long long>(box->text().size()), paste, key);
+        for (const bool zelmoBox : {true, false}) {
+            if (!zelmoBox && !bare)
+                continue;
+            Form window(QStringLiteral("bench"), {.widthTwips = 4000, .heightTwips = 2000});
+            // A gap of the gap texts: narrow, centred, several lines.
+            const QRect place = twips(120, 120, 1455, 435);
+            const QFont font = historicFont(QStringLiteral("Times New Roman"), 12);
+            QTextEdit* box = nullptr;
+            if (zelmoBox) {
+                auto* textBox = new TextBox(window.client(), QStringLiteral("Text1"), place, font);
+                textBox->onKeyPress([](char16_t& key) { key = key == u'\'' ? u'á' : key; });
+                textBox->setTextAlignment(Qt::AlignHCenter);
+                box = textBox;
+            } else {
+                box = new QTextEdit(window.client());
+                box->setGeometry(place);
+                box->setFont(font);
+                box->setAcceptRichText(false);
+            }
+            window.showWindow();
+            const Figures figures = measure(box, shape.text);
+            std::printf("%-10s %-10s %10lld %10lld %10.1f %10.2f %10.2f %8.2f\n", shape.name,
+                        zelmoBox ? "TextBox" : "QTextEdit",
+                        static_cast<long long>(shape.text.size()),
+                        static_cast<long long>(figures.held), figures.paste, figures.key,
+                        figures.blink, figures.read);
+            std::fflush(stdout);
+        }
     }
+    std::printf("beeps: %d\n", messages.beeps);
+    setMessageService(nullptr);
     return 0;
 }
