@@ -5,9 +5,9 @@
 // and a read of its text as an answer check does, for the text shapes a learner can paste: one
 // unbroken word, words, spaces, and lines. The same for a bare QTextEdit alongside.
 //
-// Usage: QT_QPA_PLATFORM=offscreen bench_long_paste [characters] [--no-bare]
-// (10,000,000 characters by default; --no-bare leaves out the bare QTextEdit, which takes
-// minutes with the longest pastes).
+// Usage: QT_QPA_PLATFORM=offscreen bench_long_paste [characters] [--no-bare] [shape...]
+// (10,000,000 characters and every shape by default; --no-bare leaves out the bare QTextEdit,
+// which takes minutes with a long unbroken word).
 #include "shell/toolkit/form.h"
 #include "shell/toolkit/messages.h"
 #include "shell/toolkit/textbox.h"
@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdio>
-#include <cstring>
 
 using namespace zelmo;
 
@@ -71,10 +70,18 @@ int main(int argc, char** argv)
     installFontSubstitutes();
     CountingMessages messages;
     setMessageService(&messages);
-    const int length = argc > 1 && argv[1][0] != '-' ? std::atoi(argv[1]) : 10000000;
+    int length = 10000000;
     bool bare = true;
-    for (int i = 1; i < argc; ++i)
-        bare = bare && std::strcmp(argv[i], "--no-bare") != 0;
+    QStringList chosen;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--no-bare"))
+            bare = false;
+        else if (argument.toInt() > 0)
+            length = argument.toInt();
+        else
+            chosen << argument;
+    }
     struct Shape {
         const char* name;
         QString text;
@@ -88,6 +95,8 @@ int main(int argc, char** argv)
     std::printf("%-10s %-10s %10s %10s %10s %10s %10s %8s\n", "paste", "box", "pasted", "held",
                 "paste ms", "key ms", "blink ms", "read ms");
     for (const Shape& shape : shapes) {
+        if (!chosen.isEmpty() && !chosen.contains(QLatin1String(shape.name)))
+            continue;
         for (const bool zelmoBox : {true, false}) {
             if (!zelmoBox && !bare)
                 continue;
