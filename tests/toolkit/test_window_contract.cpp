@@ -341,11 +341,37 @@ private Q_SLOTS:
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral(";"));
         QApplication::sendEvent(form->first, &commit);
+        // A longer commit is typed character by character; no line break enters a box.
         QInputMethodEvent word;
-        word.setCommitString(QStringLiteral(";;"));
+        word.setCommitString(QStringLiteral(";\nő"));
         QApplication::sendEvent(form->first, &word);
-        // One committed character is mapped; a longer commit is text and keeps its characters.
-        QCOMPARE(form->first->text(), QStringLiteral("é;;"));
+        QCOMPARE(form->first->text(), QStringLiteral("ééő"));
+        const QString down = QStringLiteral("keydown:Text1:%1");
+        QCOMPARE(form->log, (QStringList{down.arg(int(Qt::Key_Semicolon)),
+                                         down.arg(int(Qt::Key_Semicolon)), down.arg(0x150)}));
+    }
+
+    void noSelectionIsShownWithoutTheFocus()
+    {
+        TextBox* box = form->first;
+        box->setText(QStringLiteral("kérem"));
+        box->setSelStart(0);
+        box->setSelLength(5);
+        const QImage focused = box->grab().toImage();
+        form->second->setFocus();
+        testing::settle();
+        QCOMPARE(box->selLength(), 5); // kept, only not shown
+        const QImage selected = box->grab().toImage();
+        box->setSelLength(0);
+        QCOMPARE(selected, box->grab().toImage());
+        QVERIFY(selected != focused); // the focused box showed it
+        // Also in colours of its own.
+        box->setBackColor(Qt::yellow);
+        box->setForeColor(Qt::blue);
+        box->setSelLength(5);
+        const QImage coloured = box->grab().toImage();
+        box->setSelLength(0);
+        QCOMPARE(coloured, box->grab().toImage());
     }
 
     void pastedTextKeepsItsCharacters()

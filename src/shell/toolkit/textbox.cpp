@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "pasted_text.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -30,6 +31,14 @@ bool hasLongWord(QStringView text)
             return true;
     }
     return false;
+}
+
+// A box without the focus shows no selection: the selection it keeps is drawn in the box's
+// own colours until the focus comes back.
+void hideSelectionWithoutFocus(QPalette& colors)
+{
+    colors.setColor(QPalette::Inactive, QPalette::Highlight, colors.color(QPalette::Base));
+    colors.setColor(QPalette::Inactive, QPalette::HighlightedText, colors.color(QPalette::Text));
 }
 
 } // namespace
@@ -93,6 +102,7 @@ void TextBox::setForeColor(const QColor& color)
 {
     QPalette colors = palette();
     colors.setColor(QPalette::Text, color);
+    hideSelectionWithoutFocus(colors);
     setPalette(colors);
 }
 
@@ -102,6 +112,7 @@ void TextBox::setBackColor(const QColor& color)
 {
     QPalette colors = palette();
     colors.setColor(QPalette::Base, color);
+    hideSelectionWithoutFocus(colors);
     setPalette(colors);
 }
 
@@ -239,15 +250,21 @@ bool insertsText(const QKeyEvent* event)
            (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
+// The key that types this character on a keyboard that has it: Qt names a character key by
+// its capital (Key_A for "a", Key_Aacute for "á", 0x150 for "ő").
+int keyOf(char32_t character) { return int(QChar::toUpper(character)); }
+
 } // namespace
+
+void TextBox::reportKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (keyDown_ && !isModifierOnly(key))
+        runHandler([&] { keyDown_(key, modifiers); });
+}
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (keyDown_ && !isModifierOnly(event->key())) {
-        const int key = event->key();
-        const Qt::KeyboardModifiers shift = event->modifiers();
-        runHandler([&] { keyDown_(key, shift); });
-    }
+    reportKeyDown(event->key(), event->modifiers());
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
         event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
         event->accept(); // no line breaks and no tabs in a text box
@@ -286,20 +303,29 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    // A dead key or compose sequence that commits one character is typed like a key.
+    // Every character an input method commits (a dead key, a compose sequence, an input method
+    // engine, an on-screen keyboard) is typed as the key that gives it: it goes down as that
+    // key and through the key-press handler. Line breaks and tabs are no characters of a box.
+    // What is still being composed is shown as the input method gives it.
     const QString committed = event->commitString();
-    const bool typed = committed.size() == 1 && event->preeditString().isEmpty() && keyPress_ &&
-                       committed.at(0).isPrint();
-    QString inserted = typed ? mapTyped(committed) : committed;
+    if (committed.isEmpty()) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    QString inserted;
+    for (const char32_t character : committed.toUcs4()) {
+        if (QChar::category(character) == QChar::Other_Control)
+            continue;
+        const QString typed = QString::fromUcs4(&character, 1);
+        reportKeyDown(keyOf(character), modifiers);
+        inserted += QChar::isPrint(character) ? mapTyped(typed) : typed;
+    }
     // A commit that goes beyond the bound inserts nothing, as a key typed into a full box.
     if (!isReadOnly() && !inserted.isEmpty() &&
         !fits(inserted.size(), event->replacementLength())) {
         inserted.clear();
         beep();
-    }
-    if (inserted == committed) {
-        QTextEdit::inputMethodEvent(event);
-        return;
     }
     QInputMethodEvent replaced(event->preeditString(), event->attributes());
     replaced.setCommitString(isReadOnly() ? QString() : inserted, event->replacementStart(),

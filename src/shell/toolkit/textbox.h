@@ -11,7 +11,9 @@
 // every key that goes down, also in a locked box. Got-focus runs after the handler that moved
 // the focus has returned, and only when the focus came from another control of the same window.
 // Enter and Tab are never keys of a text box: Enter presses the window's default button and Tab
-// moves the focus. What the user types or pastes into a box stops at textBoxBound.
+// moves the focus. What the user types or pastes into a box stops at textBoxBound. Every
+// character an input method commits is typed as the key that gives it: key-down, then the
+// key-press handler. A box without the focus shows no selection.
 namespace zelmo {
 
 // The most the user can put into a text box by typing or pasting, in UTF-16 code units (for
@@ -79,6 +81,8 @@ private:
     // Whether the box stays within the bound when `inserted` code units replace the selection
     // and `replaced` code units after it.
     bool fits(qsizetype inserted, qsizetype replaced = 0) const;
+    // Runs the key-down handler, unless the key only modifies the next one.
+    void reportKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void textMayHaveChanged();
     void wrapFor(QStringView text);
 

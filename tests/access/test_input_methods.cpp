@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Any way of typing counts: a character an input method commits (a dead key, compose, an input
+// method engine, an on-screen keyboard) is taken by every kind of answer box exactly as the key
+// press that types the same character: the accented-letter mapping applies, and in a gap the
+// key counts as typed.
+#include "exercises/gap_text/gap_text_window.h"
+#include "shell/toolkit/textbox.h"
+#include "support/window_test.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <memory>
+
+using namespace zelmo;
+using namespace zelmo::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Box { Free, Gap, LockedGap };
+enum class Way { Keys, Commit };
+
+// The answer box of each kind, with the focus in it, as the learner meets it.
+TextBox* openBox(Box kind)
+{
+    Form* window = openWindow(kind == Box::Free ? u"d1"_s : u"d2"_s);
+    if (kind != Box::LockedGap) {
+        QTest::mouseClick(control<QPushButton>(window, u"Command1"_s), Qt::LeftButton);
+        settle();
+    }
+    auto* box = qobject_cast<TextBox*>(QApplication::focusWidget());
+    return box;
+}
+
+// Each character as the key of a keyboard that has it: its key goes down with its text.
+void pressKeys(QWidget* box, const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&c, 1);
+        const int key = int(QChar::toUpper(c));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &release);
+    }
+    settle();
+}
+
+void commit(QWidget* box, const QString& text)
+{
+    // What the input method was composing is replaced by what it commits.
+    QInputMethodEvent composing(u"´"_s, {});
+    QApplication::sendEvent(box, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(text);
+    QApplication::sendEvent(box, &committed);
+    settle();
+}
+
+struct Typed {
+    QString text;
+    int keyTyped;
+};
+
+Typed typeInto(Box kind, Way way, const QString& characters)
+{
+    TextBox* box = openBox(kind);
+    if (!box)
+        qFatal("no answer box has the focus");
+    const QString before = box->text();
+    if (way == Way::Keys)
+        pressKeys(box, characters);
+    else
+        commit(box, characters);
+    const auto* gaps = qobject_cast<GapTextWindow*>(box->window());
+    Typed typed{box->text(), gaps ? gaps->keyTyped() : -1};
+    // What was typed, as the part added to the box's text.
+    typed.text = typed.text.startsWith(before) ? typed.text.mid(before.size())
+                                               : u"<"_s + typed.text + u">"_s;
+    resetWindows();
+    return typed;
+}
+
+} // namespace
+
+class InputMethodTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { prepareWindowTests(); }
+    void init() { messages = std::make_unique<RecordingMessages>(); }
+    void cleanup()
+    {
+        resetWindows();
+        messages.reset();
+    }
+
+    void aCommitIsTypedAsItsKeys_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("characters");
+        QTest::addColumn<QString>("inserted");
+        const struct {
+            const char* name;
+            Box kind;
+            bool takesText;
+        } boxes[] = {{"free answer box", Box::Free, true},
+                     {"gap", Box::Gap, true},
+                     {"locked gap", Box::LockedGap, false}};
+        const struct {
+            const char* name;
+            QString characters;
+            QString inserted;
+        } commits[] = {
+            {"mapped key", u"'"_s, u"á"_s},   {"mapped shifted key", u"+"_s, u"Ó"_s},
+            {"plain letter", u"k"_s, u"k"_s}, {"Hungarian á", u"á"_s, u"á"_s},
+            {"Hungarian ö", u"ö"_s, u"ö"_s},  {"Hungarian ő", u"ő"_s, u"ő"_s},
+            {"Hungarian Ű", u"Ű"_s, u"Ű"_s},  {"several at once", u"j[0"_s, u"jőö"_s},
+        };
+        for (const auto& box : boxes)
+            for (const auto& c : commits)
+                QTest::addRow("%s, %s", box.name, c.name)
+                    << int(box.kind) << c.characters << (box.takesText ? c.inserted : QString());
+    }
+    void aCommitIsTypedAsItsKeys()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, characters);
+        QFETCH(QString, inserted);
+        const Typed keys = typeInto(Box(box), Way::Keys, characters);
+        const Typed committed = typeInto(Box(box), Way::Commit, characters);
+        QCOMPARE(keys.text, inserted);
+        QCOMPARE(committed.text, inserted);
+        // In a gap, open or locked, the character is a key typed there.
+        QCOMPARE(committed.keyTyped, Box(box) == Box::Free ? -1 : 1);
+        QCOMPARE(committed.keyTyped, keys.keyTyped);
+    }
+
+private:
+    std::unique_ptr<RecordingMessages> messages;
+};
+
+QTEST_MAIN(InputMethodTest)
+#include "test_input_methods.moc"
