@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -84,6 +85,26 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+TimerProbe::TimerProbe(QString name)
+    : name_(std::move(name))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TimerProbe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!seen_ && event->type() == QEvent::Timer && watched->objectName() == name_) {
+        seen_ = true;
+        report("reached", QStringLiteral("timer"));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool stayAfterPaint(int argc, char** argv)
+{
+    return argc > 1 && std::strcmp(argv[argc - 1], "--stay") == 0;
 }
 
 void report(const char* kind, const QString& name)

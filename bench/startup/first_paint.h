@@ -48,4 +48,22 @@ private:
     std::function<void()> finish_;
 };
 
+// Reports "reached timer" when the first tick of a timer called `name` is delivered, before its
+// handler runs.
+class TimerProbe : public QObject {
+public:
+    explicit TimerProbe(QString name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString name_;
+    bool seen_ = false;
+};
+
+// Whether the program was asked to stay (its only argument "--stay"): it then keeps running idle
+// after the last first paint, until it is ended from outside.
+bool stayAfterPaint(int argc, char** argv);
+
 } // namespace startup

@@ -3,7 +3,8 @@
 
 // Zelmo as it starts for a user (the same steps as its main), with the first painting of the
 // splash `sobre` and of the menu `alap` recorded, and the moments when the application object
-// exists, the program is prepared and the splash has been loaded; it ends once the menu is painted.
+// exists, the program is prepared, the splash has been loaded and the splash timer fires; it ends
+// once the menu is painted, or with "--stay" keeps running idle.
 #include "first_paint.h"
 #include "program.h"
 #include "shell/toolkit/forms.h"
@@ -13,12 +14,16 @@
 int main(int argc, char* argv[])
 {
     startup::markMain();
+    const bool stay = startup::stayAfterPaint(argc, argv);
     QApplication app(argc, argv);
     startup::report("reached", QStringLiteral("application"));
     zelmo::prepareApplication();
     startup::report("reached", QStringLiteral("prepared"));
-    startup::FirstPaintProbe probe({QStringLiteral("sobre"), QStringLiteral("alap")},
-                                   [] { zelmo::forms().endProgram(); });
+    startup::FirstPaintProbe probe({QStringLiteral("sobre"), QStringLiteral("alap")}, [stay] {
+        if (!stay)
+            zelmo::forms().endProgram();
+    });
+    startup::TimerProbe timerProbe(QStringLiteral("Timer1"));
     zelmo::startProgram();
     startup::report("reached", QStringLiteral("started"));
     return QApplication::exec();
