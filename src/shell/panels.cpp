@@ -4,6 +4,7 @@
 #include "panels.h"
 
 #include "pictures.h"
+#include "toolkit/animation_clock.h"
 #include "toolkit/controls.h"
 #include "toolkit/units.h"
 
@@ -43,7 +44,6 @@ Panel3D::Panel3D(QWidget* parent, const QString& name, const QString& caption,
 AniButton::AniButton(QWidget* parent, const QString& name, const QString& caption,
                      const QRect& geometry, const QFont& font, quint32 backColor, int firstFrame)
     : QPushButton(caption, parent)
-    , animation_(this)
     , frame_(firstFrame)
 {
     setObjectName(name);
@@ -53,12 +53,10 @@ AniButton::AniButton(QWidget* parent, const QString& name, const QString& captio
     setAutoDefault(false);
     setButtonColor(this, vbColor(backColor));
     useAccessKeyRule(this);
-    animation_.setInterval(400);
-    connect(&animation_, &QTimer::timeout, this, [this] {
+    AnimationClock::instance().start(this, 400, [this] {
         frame_ = (frame_ + 1) % buttonFrameCount;
         update();
     });
-    animation_.start();
 }
 
 void AniButton::paintEvent(QPaintEvent*)

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 // The two special controls of the menu and the about box: a bevelled panel with a caption, and a
 // push button that shows its caption beside an animated picture.
@@ -36,7 +35,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QTimer animation_;
     int frame_;
 };
 

@@ -6,6 +6,7 @@
 #include "panels.h"
 #include "pictures.h"
 #include "shared.h"
+#include "toolkit/animation_clock.h"
 #include "toolkit/controls.h"
 #include "toolkit/forms.h"
 #include "toolkit/messages.h"
@@ -17,6 +18,7 @@ namespace zelmo {
 namespace {
 
 constexpr quint32 aboutBack = 0x00C0C0C0;
+constexpr int animationIntervalMs = 700; // Timer2
 const QString crlf = QStringLiteral("\r\n");
 
 } // namespace
@@ -92,8 +94,6 @@ Sobre::Sobre()
         forms().show(QStringLiteral("alap"));
         forms().unload(this);
     });
-    Timer2 = makeTimer(this, QStringLiteral("Timer2"), 700);
-    onTick(Timer2, [this] { animate(); });
 }
 
 void Sobre::load()
@@ -102,7 +102,7 @@ void Sobre::load()
     setTopmost(this, true);
     Image1->setPicture(Image3->picture());
     showWindow();
-    Timer2->start();
+    AnimationClock::instance().start(Image1, animationIntervalMs, [this] { animate(); });
     if (shared().splashDone == 0) {
         setCursor(Qt::WaitCursor);
         Image2->unsetCursor(); // the hourglass over the whole window
@@ -119,7 +119,7 @@ void Sobre::load()
 void Sobre::unloadHandler()
 {
     Timer1->stop();
-    Timer2->stop();
+    AnimationClock::instance().stop(Image1);
     shared().splashDone = 1;
 }
 

@@ -40,7 +40,7 @@ private:
     PictureBox* Image4;
     PictureBox* Image5;
     QTimer* Timer1; // splash: 800 ms
-    QTimer* Timer2; // animation: 700 ms
+    // Timer2, the animation of Image1 every 700 ms, runs on the shared animation clock.
 };
 
 } // namespace zelmo
