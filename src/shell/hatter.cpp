@@ -4,8 +4,15 @@
 #include "hatter.h"
 
 #include "pictures.h"
+#include "toolkit/units.h"
+#include "toolkit/window_system.h"
 
 namespace zelmo {
+namespace {
+
+constexpr quint32 backColor = 0x00E0E0E0;
+
+} // namespace
 
 Hatter::Hatter()
     : Form(QStringLiteral("hatter"), {.widthTwips = 0,
@@ -13,11 +20,13 @@ Hatter::Hatter()
                                       .border = Border::Sizable,
                                       .controlBox = true,
                                       .inTaskBar = true,
-                                      .backColor = 0x00E0E0E0,
+                                      .backColor = backColor,
                                       .maximised = true})
 {
     setWindowTitle(QStringLiteral("   Z E L M O  !"));
     setWindowIcon(zelmoIcon());
+    // The X server fills the whole screen with the grey; the program keeps no picture of it.
+    paintByWindowSystem(this, vbColor(backColor));
 }
 
 } // namespace zelmo
