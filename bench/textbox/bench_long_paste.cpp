@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zelmo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How long a text box takes to take a very long paste, and then a key, a repaint of the caret
-// and a read of its text as an answer check does, for the text shapes a learner can paste: one
-// unbroken word, words, spaces, and lines. The same for a bare QTextEdit alongside.
+// How long a text box takes to take a very long paste, and then a key, the key that fills it
+// again after a Backspace, a repaint of the caret and a read of its text as an answer check does,
+// for the text shapes a learner can paste: one unbroken word, words, spaces, and lines. The same
+// for a bare QTextEdit alongside.
 //
 // Usage: QT_QPA_PLATFORM=offscreen bench_long_paste [characters] [--no-bare] [shape...]
 // (10,000,000 characters and every shape by default; --no-bare leaves out the bare QTextEdit,
@@ -44,6 +45,7 @@ struct Figures {
     qsizetype held = 0;
     double paste = 0;
     double key = 0;
+    double lastKey = 0;
     double blink = 0;
     double read = 0;
 };
@@ -56,6 +58,9 @@ Figures measure(QTextEdit* box, const QString& pasted)
     figures.paste =
         millisecondsFor([box] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); });
     figures.key = millisecondsFor([box] { QTest::keyClick(box, Qt::Key_A); });
+    // The dearest key a box takes: the one that fills it again.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    figures.lastKey = millisecondsFor([box] { QTest::keyClick(box, Qt::Key_A); });
     // What a caret blink costs at most: the whole visible text painted again.
     figures.blink = millisecondsFor([box] { box->viewport()->repaint(); });
     figures.read = millisecondsFor([box, &figures] { figures.held = box->toPlainText().size(); });
@@ -92,8 +97,8 @@ int main(int argc, char** argv)
         {"spaces", QString(length, QLatin1Char(' '))},
         {"lines", QStringLiteral("alma\r\n").repeated(length / 6)},
     };
-    std::printf("%-10s %-10s %10s %10s %10s %10s %10s %8s\n", "paste", "box", "pasted", "held",
-                "paste ms", "key ms", "blink ms", "read ms");
+    std::printf("%-10s %-10s %10s %10s %10s %8s %9s %9s %8s\n", "paste", "box", "pasted", "held",
+                "paste ms", "key ms", "refill ms", "blink ms", "read ms");
     for (const Shape& shape : shapes) {
         if (!chosen.isEmpty() && !chosen.contains(QLatin1String(shape.name)))
             continue;
@@ -118,11 +123,11 @@ int main(int argc, char** argv)
             }
             window.showWindow();
             const Figures figures = measure(box, shape.text);
-            std::printf("%-10s %-10s %10lld %10lld %10.1f %10.2f %10.2f %8.2f\n", shape.name,
+            std::printf("%-10s %-10s %10lld %10lld %10.1f %8.2f %9.2f %9.2f %8.2f\n", shape.name,
                         zelmoBox ? "TextBox" : "QTextEdit",
                         static_cast<long long>(shape.text.size()),
                         static_cast<long long>(figures.held), figures.paste, figures.key,
-                        figures.blink, figures.read);
+                        figures.lastKey, figures.blink, figures.read);
             std::fflush(stdout);
         }
     }
