@@ -485,10 +485,8 @@ private Q_SLOTS:
         QCOMPARE(box->text(), full);
         QCOMPARE(messages.beeps, 1);
         QCOMPARE(handled, mapped ? QStringList{u"'"_s} : QStringList());
-        if (!committed)
-            QCOMPARE(
-                form->log,
-                QStringList{u"keydown:%1:%2"_s.arg(box->objectName()).arg(Qt::Key_Apostrophe)});
+        QCOMPARE(form->log,
+                 QStringList{u"keydown:%1:%2"_s.arg(box->objectName()).arg(Qt::Key_Apostrophe)});
         // A key that replaces the selection keeps the box within the bound and is typed.
         QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
         type();
@@ -499,6 +497,25 @@ private Q_SLOTS:
         type();
         QCOMPARE(box->text(), full.left(textBoxBound - 1) + inserted);
         QCOMPARE(messages.beeps, 1);
+    }
+
+    void aLongerCommitStopsAtTheBound()
+    {
+        // Each character committed is a key: those that find no room insert nothing, with one
+        // beep for the commit; a character beyond the first plane goes in whole or not at all.
+        testing::RecordingMessages messages;
+        TextBox* box = form->first;
+        box->onKeyPress([](char16_t& key) { key = key == u';' ? u'é' : key; });
+        const QString almostFull(textBoxBound - 2, u'x');
+        box->setText(almostFull);
+        box->moveCaretToEnd();
+        form->log.clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(u";😀;"_s);
+        QApplication::sendEvent(box, &commit);
+        QCOMPARE(box->text(), almostFull + u"é"_s);
+        QCOMPARE(messages.beeps, 1);
+        QCOMPARE(form->log.size(), 3);
     }
 
     void theProgramsOwnTextsAreNeverCut()

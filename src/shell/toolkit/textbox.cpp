@@ -202,10 +202,10 @@ QString TextBox::mapTyped(const QString& typed)
     return code == 0 ? QString() : QString(QChar(code));
 }
 
-bool TextBox::fits(qsizetype inserted, qsizetype replaced) const
+qsizetype TextBox::roomLeft(qsizetype replaced) const
 {
     const qsizetype kept = document()->characterCount() - 1 - selLength() - replaced;
-    return kept + inserted <= textBoxBound;
+    return textBoxBound - kept;
 }
 
 namespace {
@@ -278,7 +278,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     const bool character = typed.size() == 1 && typed.at(0).isPrint() && !shortcut;
     if (!character || !keyPress_) {
-        if (!isReadOnly() && insertsText(event) && !fits(typed.size())) {
+        if (!isReadOnly() && insertsText(event) && typed.size() > roomLeft()) {
             event->accept(); // the box is full
             beep();
             return;
@@ -287,7 +287,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString inserted = mapTyped(typed);
-    if (!isReadOnly() && !inserted.isEmpty() && !fits(inserted.size())) {
+    if (!isReadOnly() && !inserted.isEmpty() && inserted.size() > roomLeft()) {
         event->accept(); // the box is full
         beep();
         return;
@@ -321,10 +321,12 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
         reportKeyDown(keyOf(character), modifiers);
         inserted += QChar::isPrint(character) ? mapTyped(typed) : typed;
     }
-    // A commit that goes beyond the bound inserts nothing, as a key typed into a full box.
-    if (!isReadOnly() && !inserted.isEmpty() &&
-        !fits(inserted.size(), event->replacementLength())) {
-        inserted.clear();
+    // The characters beyond the bound insert nothing, as keys typed into a full box, and beep
+    // once.
+    const qsizetype room = std::max<qsizetype>(roomLeft(event->replacementLength()), 0);
+    if (!isReadOnly() && inserted.size() > room) {
+        const bool pairCut = room > 0 && inserted.at(room - 1).isHighSurrogate();
+        inserted.truncate(pairCut ? room - 1 : room);
         beep();
     }
     QInputMethodEvent replaced(event->preeditString(), event->attributes());
@@ -364,8 +366,7 @@ void TextBox::insertFromMimeData(const QMimeData* source)
     // Pasted text keeps its characters, as one line of plain text, up to the bound.
     if (isReadOnly() || !source->hasText())
         return;
-    const qsizetype kept = document()->characterCount() - 1 - selLength();
-    const PastedLine line = pastedLine(source->text(), textBoxBound - kept);
+    const PastedLine line = pastedLine(source->text(), roomLeft());
     if (!line.text.isEmpty()) {
         if (hasLongWord(line.text))
             wrapFor(line.text);

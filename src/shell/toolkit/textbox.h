@@ -78,9 +78,9 @@ protected:
 private:
     // Runs the key-press handler on one typed character; returns what the box is to insert.
     QString mapTyped(const QString& typed);
-    // Whether the box stays within the bound when `inserted` code units replace the selection
-    // and `replaced` code units after it.
-    bool fits(qsizetype inserted, qsizetype replaced = 0) const;
+    // How many code units the box takes before the bound, in place of the selection and of
+    // `replaced` more code units; negative when the program's own text is beyond the bound.
+    qsizetype roomLeft(qsizetype replaced = 0) const;
     // Runs the key-down handler, unless the key only modifies the next one.
     void reportKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void textMayHaveChanged();
