@@ -72,7 +72,16 @@ check_silent "desktop-file-validate" desktop-file-validate "$prefix"/share/appli
 groff_warnings() { groff -man -ww -t -Tutf8 "$1" 2>&1 >/dev/null; }
 check_silent "groff -man -ww on the man page" groff_warnings "$prefix/share/man/man1/zelmo.1"
 
-if reuse_output=$(cd "$source_dir" && reuse lint 2>&1); then
+# In a git work tree reuse skips what git ignores (the build folders); elsewhere it reads every
+# file, so it gets a copy of the tree without them.
+lint_dir=$source_dir
+if ! git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    lint_dir="$prefix/source"
+    mkdir -p "$lint_dir"
+    (cd "$source_dir" && tar --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - .) |
+        tar -xf - -C "$lint_dir"
+fi
+if reuse_output=$(cd "$lint_dir" && reuse lint 2>&1); then
     ok "reuse lint"
 else
     fail "reuse lint:"$'\n'"$reuse_output"
