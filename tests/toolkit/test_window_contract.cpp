@@ -563,6 +563,54 @@ private Q_SLOTS:
         QCOMPARE(changes, 2);
     }
 
+    void theTextAndTheWrapFollowEveryEdit()
+    {
+        // The box keeps its text and its wrap mode change by change; after every kind of edit
+        // both agree with what the document holds.
+        TextBox* box = form->first;
+        int changes = 0;
+        box->onChange([&changes] { ++changes; });
+        const auto agrees = [box] {
+            const bool longWord = box->toPlainText().contains(QString(201, QLatin1Char('x')));
+            return box->text() == box->toPlainText() &&
+                   box->wordWrapMode() == (longWord ? QTextOption::WrapAnywhere
+                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        };
+        QTest::keyClicks(box, u"alma fa"_s);
+        QVERIFY(agrees());
+        QCOMPARE(changes, 7);
+        box->setSelStart(2);
+        box->setSelLength(3); // "ma " typed over
+        QTest::keyClick(box, Qt::Key_Z);
+        QVERIFY(agrees());
+        QCOMPARE(box->text(), u"alzfa"_s);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); // undo
+        QVERIFY(agrees());
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QVERIFY(agrees());
+
+        // Two halves of a long word, joined by deleting the space between them, and split again.
+        box->setText(QString(150, QLatin1Char('x')) + u' ' + QString(150, QLatin1Char('x')));
+        QVERIFY(agrees());
+        box->setSelStart(151);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(agrees());
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAnywhere);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(agrees());
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+        // A paste and the keys at the far end of the text.
+        QApplication::clipboard()->setText(QString(250, QLatin1Char('x')));
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(agrees());
+        box->setText(QString());
+        QVERIFY(agrees());
+        QCOMPARE(box->text(), QString());
+    }
+
     void everyKeyInEveryBoxNeverCrashes()
     {
         form->first->onKeyPress([](char16_t& key) { key = key == u'0' ? u'ö' : key; });

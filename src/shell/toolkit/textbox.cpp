@@ -43,10 +43,10 @@ void hideSelectionWithoutFocus(QPalette& colors)
 
 } // namespace
 
-void TextBox::wrapFor(QStringView text)
+void TextBox::updateWrapMode()
 {
     const QTextOption::WrapMode mode =
-        hasLongWord(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        longWord_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (wordWrapMode() != mode)
         setWordWrapMode(mode);
 }
@@ -67,24 +67,28 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     document()->setDocumentMargin(2);
     setBackColor(Qt::white);
     setForeColor(Qt::black);
-    connect(document(), &QTextDocument::contentsChanged, this, &TextBox::textMayHaveChanged);
+    connect(document(), &QTextDocument::contentsChange, this, &TextBox::contentsChanged);
 }
 
-QString TextBox::text() const { return toPlainText(); }
+QString TextBox::text() const { return text_; }
 
 void TextBox::setText(const QString& text)
 {
-    if (text == lastText_)
+    if (text == text_)
         return;
     // The change handler runs once the box holds the new text with the caret at its start. Run
     // from inside setPlainText, while the document is clearing itself, a handler that moves the
     // caret would leave a freed cursor in the document.
+    const QString before = text_;
     replacingText_ = true;
-    wrapFor(text);
+    longWord_ = hasLongWord(text);
+    updateWrapMode();
     setPlainText(text);
     setSelStart(0);
     replacingText_ = false;
-    textMayHaveChanged();
+    resynchronise();
+    if (text_ != before)
+        reportChange();
 }
 
 void TextBox::setLocked(bool locked)
@@ -368,8 +372,11 @@ void TextBox::insertFromMimeData(const QMimeData* source)
         return;
     const PastedLine line = pastedLine(source->text(), roomLeft());
     if (!line.text.isEmpty()) {
-        if (hasLongWord(line.text))
-            wrapFor(line.text);
+        // A long word breaks anywhere from the start, before the box lays it out.
+        if (!longWord_ && hasLongWord(line.text)) {
+            longWord_ = true;
+            updateWrapMode();
+        }
         textCursor().insertText(line.text);
     }
     if (line.cut)
@@ -383,15 +390,63 @@ QMimeData* TextBox::createMimeDataFromSelection() const
     return data;
 }
 
-void TextBox::textMayHaveChanged()
+void TextBox::contentsChanged(int position, int removed, int added)
 {
     if (replacingText_)
+        return; // setText takes the whole text when it is done
+    // The document counts a last paragraph separator that the text does not hold.
+    const qsizetype length = document()->characterCount() - 1;
+    const qsizetype oldLength = text_.size();
+    if (position < 0 || position > oldLength || position > length) {
+        resynchronise();
+        reportChange();
         return;
-    const QString now = toPlainText();
-    if (now == lastText_)
+    }
+    const qsizetype gone = std::min<qsizetype>(removed, oldLength - position);
+    const qsizetype come = std::min<qsizetype>(added, length - position);
+    if (oldLength - gone + come != length) {
+        const QString before = text_;
+        resynchronise();
+        if (text_ != before)
+            reportChange();
         return;
-    lastText_ = now;
-    wrapFor(now);
+    }
+    QTextCursor range(document());
+    range.setPosition(position);
+    range.setPosition(int(position + come), QTextCursor::KeepAnchor);
+    QString inserted = range.selectedText();
+    inserted.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (gone == come && QStringView(text_).sliced(position, gone) == inserted)
+        return; // only formats changed
+    text_.replace(position, gone, inserted);
+
+    // Only the word around the change can have become too long; a long word may have gone only
+    // when the text had one, and then the whole text is looked at again.
+    if (!longWord_) {
+        qsizetype start = position;
+        const qsizetype reach = longestWordWrapped + 1;
+        while (start > 0 && position - start < reach && !text_.at(start - 1).isSpace())
+            --start;
+        qsizetype end = position + come;
+        while (end < text_.size() && end - position - come < reach && !text_.at(end).isSpace())
+            ++end;
+        longWord_ = hasLongWord(QStringView(text_).sliced(start, end - start));
+    } else {
+        longWord_ = hasLongWord(text_);
+    }
+    updateWrapMode();
+    reportChange();
+}
+
+void TextBox::resynchronise()
+{
+    text_ = toPlainText();
+    longWord_ = hasLongWord(text_);
+    updateWrapMode();
+}
+
+void TextBox::reportChange()
+{
     if (change_)
         runHandler(change_);
 }

@@ -83,15 +83,21 @@ private:
     qsizetype roomLeft(qsizetype replaced = 0) const;
     // Runs the key-down handler, unless the key only modifies the next one.
     void reportKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void textMayHaveChanged();
-    void wrapFor(QStringView text);
+    // Follows one change of the document, from `position` on, in the kept copy of the text and
+    // in the choice of wrap mode, with work that does not grow with the rest of the text.
+    void contentsChanged(int position, int removed, int added);
+    // Takes the whole text again, after setText or a change the document reported oddly.
+    void resynchronise();
+    void reportChange();
+    void updateWrapMode();
 
     std::function<void(char16_t&)> keyPress_;
     std::function<void(int, Qt::KeyboardModifiers)> keyDown_;
     std::function<void()> change_;
     std::function<void()> gotFocus_;
     std::function<void()> click_;
-    QString lastText_;
+    QString text_;          // the text as the document holds it, kept up to date change by change
+    bool longWord_ = false; // whether text_ holds a word too long to break at word boundaries
     bool replacingText_ = false; // inside setText: the change is reported when it returns
 };
 
