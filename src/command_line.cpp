@@ -40,8 +40,9 @@ constexpr const char* qtValueOptions[] = {"platform",
 constexpr const char* qtFlagOptions[] = {"reverse", "widgetcount", "nograb",
                                          "dograb",  "sync",        "testability"};
 
-const QString noDisplayLine = u"zelmo: no display found: run Zelmo in a graphical session, "
-                              u"or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)"_s;
+const QString noDisplayLine =
+    u"zelmo: no display found: run Zelmo in a graphical session, or set DISPLAY for X11, "
+    u"or WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland for Wayland"_s;
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -120,6 +121,12 @@ bool displayAvailable(const QString& platform, const EnvironmentLookup& environm
     return false;
 }
 
+bool waylandInstead(const QString& platform, const EnvironmentLookup& environment)
+{
+    return platform.isEmpty() && environment("QT_QPA_PLATFORM").isEmpty() &&
+           environment("DISPLAY").isEmpty() && waylandDisplayAvailable(environment);
+}
+
 std::optional<int> handleCommandLine(int argc, char* argv[])
 {
     QCommandLineParser parser;
@@ -161,7 +168,10 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
         print(stdout, u"zelmo "_s + QLatin1StringView(ZELMO_VERSION) + u'\n');
         return 0;
     }
-    if (!displayAvailable(parser.value(u"platform"_s), systemEnvironment)) {
+    const QString platform = parser.value(u"platform"_s);
+    if (waylandInstead(platform, systemEnvironment))
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    if (!displayAvailable(platform, systemEnvironment)) {
         print(stderr, noDisplayLine + u'\n');
         return 1;
     }

@@ -23,6 +23,11 @@ using EnvironmentLookup = std::function<QString(const char* name)>;
 // platforms ("wayland;xcb") needs one of them.
 bool displayAvailable(const QString& platform, const EnvironmentLookup& environment);
 
+// Whether the program should ask Qt for Wayland itself: no platform is named (neither -platform
+// nor QT_QPA_PLATFORM), there is no X11 display, but there is a Wayland one. Qt's default, X11,
+// would find no display there.
+bool waylandInstead(const QString& platform, const EnvironmentLookup& environment);
+
 // Parses the command line: prints the help, the version, or an error line and the usage, or the
 // no-display line, and returns the exit status (0, 0, 2, 1); nullopt when the program should
 // start. Qt's standard options (-platform, -style, ...) are accepted and left in argv for Qt.

@@ -18,8 +18,9 @@ Q_DECLARE_METATYPE(Environment)
 
 namespace {
 
-const QString noDisplayLine = u"zelmo: no display found: run Zelmo in a graphical session, "
-                              u"or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)"_s;
+const QString noDisplayLine =
+    u"zelmo: no display found: run Zelmo in a graphical session, or set DISPLAY for X11, "
+    u"or WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland for Wayland"_s;
 
 } // namespace
 
@@ -177,6 +178,37 @@ private Q_SLOTS:
             return environment.value(QString::fromLatin1(name));
         };
         QCOMPARE(zelmo::displayAvailable(platform, lookup), available);
+    }
+
+    void waylandInstead_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<Environment>("environment");
+        QTest::addColumn<bool>("wayland");
+
+        const Environment waylandOnly{{u"WAYLAND_DISPLAY"_s, u"wayland-1"_s}};
+        QTest::newRow("Wayland only") << QString() << waylandOnly << true;
+        QTest::newRow("nothing") << QString() << Environment{} << false;
+        QTest::newRow("X11 as well")
+            << QString()
+            << Environment{{u"WAYLAND_DISPLAY"_s, u"wayland-1"_s}, {u"DISPLAY"_s, u":0"_s}}
+            << false;
+        QTest::newRow("a platform named by the option") << u"offscreen"_s << waylandOnly << false;
+        QTest::newRow("a platform named by the environment")
+            << QString()
+            << Environment{{u"WAYLAND_DISPLAY"_s, u"wayland-1"_s}, {u"QT_QPA_PLATFORM"_s, u"xcb"_s}}
+            << false;
+    }
+
+    void waylandInstead()
+    {
+        QFETCH(QString, platform);
+        QFETCH(Environment, environment);
+        QFETCH(bool, wayland);
+        const auto lookup = [&](const char* name) {
+            return environment.value(QString::fromLatin1(name));
+        };
+        QCOMPARE(zelmo::waylandInstead(platform, lookup), wayland);
     }
 
     // The default socket wayland-0 in XDG_RUNTIME_DIR serves when WAYLAND_DISPLAY is not set.
