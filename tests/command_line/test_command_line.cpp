@@ -22,6 +22,12 @@ const QString noDisplayLine =
     u"zelmo: no display found: run Zelmo in a graphical session, or set DISPLAY for X11, "
     u"or WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland for Wayland"_s;
 
+// The environment of the rules under test: only the variables given.
+EnvironmentLookup lookupIn(const Environment& environment)
+{
+    return [environment](const char* name) { return environment.value(QString::fromLatin1(name)); };
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -174,10 +180,7 @@ private Q_SLOTS:
         QFETCH(QString, platform);
         QFETCH(Environment, environment);
         QFETCH(bool, available);
-        const auto lookup = [&](const char* name) {
-            return environment.value(QString::fromLatin1(name));
-        };
-        QCOMPARE(zelmo::displayAvailable(platform, lookup), available);
+        QCOMPARE(zelmo::displayAvailable(platform, lookupIn(environment)), available);
     }
 
     void waylandInstead_data()
@@ -205,10 +208,7 @@ private Q_SLOTS:
         QFETCH(QString, platform);
         QFETCH(Environment, environment);
         QFETCH(bool, wayland);
-        const auto lookup = [&](const char* name) {
-            return environment.value(QString::fromLatin1(name));
-        };
-        QCOMPARE(zelmo::waylandInstead(platform, lookup), wayland);
+        QCOMPARE(zelmo::waylandInstead(platform, lookupIn(environment)), wayland);
     }
 
     // The default socket wayland-0 in XDG_RUNTIME_DIR serves when WAYLAND_DISPLAY is not set.
