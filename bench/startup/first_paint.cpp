@@ -76,8 +76,10 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
     // A window whose client area is covered by opaque children gets no paint event of its own,
     // so the first paint event of any widget in the window counts.
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-        const QString name = static_cast<QWidget*>(watched)->window()->objectName();
-        if (waiting_.contains(name) && !seen_.contains(name)) {
+        // A window drawn off screen while hidden is not painted on the screen.
+        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        const QString name = window->objectName();
+        if (window->isVisible() && waiting_.contains(name) && !seen_.contains(name)) {
             seen_.append(name);
             // The rest of the window is painted after this event, and its contents are flushed to
             // the screen; the zero timer fires after all of that.

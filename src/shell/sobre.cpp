@@ -108,6 +108,12 @@ void Sobre::load()
         Image2->unsetCursor(); // the hourglass over the whole window
         Command1->setVisible(false);
         Timer1->start();
+        // While the splash is up, the background and the menu are built, hidden, so that the
+        // timer has only to load and show them.
+        afterFirstPaint(this, [] {
+            forms().prepare(QStringLiteral("hatter"));
+            forms().prepare(QStringLiteral("alap"));
+        });
     } else {
         unsetCursor();
         Image2->setCursor(Qt::PointingHandCursor);

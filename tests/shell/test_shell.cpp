@@ -65,8 +65,17 @@ private Q_SLOTS:
         QVERIFY(isTopmost(splash));
         QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
 
+        // Once the splash is painted, the background and the menu are built, hidden, not loaded.
+        QTRY_VERIFY_WITH_TIMEOUT(forms().isPrepared(QStringLiteral("alap")), 3000);
+        QVERIFY(forms().isPrepared(QStringLiteral("hatter")));
+        QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
+        QVERIFY(!forms().isLoaded(QStringLiteral("hatter")));
+        QVERIFY(splash->isVisible());
+
         QTRY_VERIFY_WITH_TIMEOUT(forms().isLoaded(QStringLiteral("alap")), 3000);
         testing::settle();
+        QVERIFY(!forms().isPrepared(QStringLiteral("alap")));
+        QVERIFY(!forms().isPrepared(QStringLiteral("hatter")));
         QVERIFY(!forms().isLoaded(QStringLiteral("sobre")));
         QCOMPARE(shared().splashDone, 1);
         Form* menu = forms().find(QStringLiteral("alap"));

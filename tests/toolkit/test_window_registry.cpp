@@ -69,6 +69,48 @@ private Q_SLOTS:
         QCOMPARE(forms().show(QStringLiteral("nowhere")), nullptr);
     }
 
+    void aPreparedWindowLoadsOnlyWhenShown()
+    {
+        forms().prepare(QStringLiteral("one"));
+        forms().prepare(QStringLiteral("one")); // built once
+        QCOMPARE(events, QStringList{QStringLiteral("build:one")});
+        QVERIFY(forms().isPrepared(QStringLiteral("one")));
+        QVERIFY(!forms().isLoaded(QStringLiteral("one")));
+
+        // Unloading the only loaded window ends the program: a prepared one does not count.
+        forms().show(QStringLiteral("two"));
+        forms().unload(QStringLiteral("two"));
+        QCOMPARE(quitStatus, 0);
+        testing::resetWindows();
+        events.clear();
+
+        forms().prepare(QStringLiteral("one"));
+        auto* shown = static_cast<CountingForm*>(forms().show(QStringLiteral("one")));
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->value, 7);
+        QCOMPARE(events, (QStringList{QStringLiteral("build:one"), QStringLiteral("load:one")}));
+        QVERIFY(!forms().isPrepared(QStringLiteral("one")));
+        forms().prepare(QStringLiteral("one")); // loaded already: nothing to build
+        QCOMPARE(events.size(), 2);
+
+        // A window unloaded after its prepared show is built anew next time.
+        forms().show(QStringLiteral("two"));
+        forms().unload(QStringLiteral("one"));
+        events.clear();
+        forms().show(QStringLiteral("one"));
+        QCOMPARE(events, (QStringList{QStringLiteral("build:one"), QStringLiteral("load:one")}));
+    }
+
+    void endingTheProgramDestroysPreparedWindows()
+    {
+        forms().show(QStringLiteral("one"));
+        forms().prepare(QStringLiteral("two"));
+        QVERIFY(forms().isPrepared(QStringLiteral("two")));
+        forms().endProgram();
+        QVERIFY(!forms().isPrepared(QStringLiteral("two")));
+        QCOMPARE(forms().show(QStringLiteral("two")), nullptr);
+    }
+
     void unloadDestroysAndTheNextShowBuildsAnew()
     {
         forms().show(QStringLiteral("one"));

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
+#include <QLayout>
 #include <QMenuBar>
 #include <algorithm>
 
@@ -97,6 +99,21 @@ void Form::fitToControls()
         setFixedSize(size);
 }
 
+void Form::prepareToShow()
+{
+    fitToControls();
+    ensurePolished();
+    for (QWidget* control : findChildren<QWidget*>())
+        control->ensurePolished();
+    if (QLayout* frame = layout())
+        frame->activate();
+    winId();
+    // Drawn once off screen, so that the faces are loaded and their glyphs rendered before the
+    // first real paint needs them.
+    QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
+    render(&scratch);
+}
+
 void Form::showWindow()
 {
     fitToControls();
@@ -147,6 +164,50 @@ void Form::closeEvent(QCloseEvent* event)
     event->ignore();
     if (frame_.controlBox || frame_.border == Border::None)
         forms().unload(this);
+}
+
+namespace {
+
+class FirstPaintWatch final : public QObject {
+public:
+    FirstPaintWatch(Form* window, std::function<void()> work)
+        : QObject(window)
+        , window_(window)
+        , work_(std::move(work))
+    {
+        window->client()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            watched->removeEventFilter(this);
+            // The rest of the window is painted and flushed after this event.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!window_->unloading())
+                        work_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    Form* window_;
+    std::function<void()> work_;
+    bool painted_ = false;
+};
+
+} // namespace
+
+void afterFirstPaint(Form* window, std::function<void()> work)
+{
+    new FirstPaintWatch(window, std::move(work));
 }
 
 Form* formOf(const QWidget* widget)

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <functional>
 
 // A window of the program: its controls sit at their stored places on the client area, it has
 // load and unload handlers that the window registry runs, and it may have one default button.
@@ -39,6 +40,10 @@ public:
     void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
     QPushButton* defaultButton() const { return defaultButton_; }
 
+    // Does ahead what the first show would: sizes the window, resolves the fonts and styles of its
+    // controls and creates its native window, all hidden.
+    void prepareToShow();
+
     // Shows the window at its stored size (the registry calls this; load handlers may too).
     void showWindow();
     // The outer size in pixels that the window occupies on screen, frame included.
@@ -63,6 +68,10 @@ private:
     bool fitted_ = false;
     bool centreWhenFramed_ = false;
 };
+
+// Runs `work` once, after the window has been painted for the first time and its picture has
+// gone to the screen; not at all if the window is unloaded before.
+void afterFirstPaint(Form* window, std::function<void()> work);
 
 // The window a control sits in, if it is one of the program's windows.
 Form* formOf(const QWidget* widget);

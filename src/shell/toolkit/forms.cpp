@@ -32,10 +32,15 @@ Form* Forms::show(const QString& name)
         return nullptr;
     Form* form = find(name);
     if (!form) {
-        const auto factory = factories_.find(name);
-        if (factory == factories_.end())
-            return nullptr;
-        form = factory->second();
+        if (const auto ready = prepared_.find(name); ready != prepared_.end()) {
+            form = ready->second;
+            prepared_.erase(ready);
+        } else {
+            const auto factory = factories_.find(name);
+            if (factory == factories_.end())
+                return nullptr;
+            form = factory->second();
+        }
         loaded_[name] = form;
         runHandler([form] { form->load(); });
         if (ended_ || find(name) != form)
@@ -43,6 +48,18 @@ Form* Forms::show(const QString& name)
     }
     form->showWindow();
     return form;
+}
+
+void Forms::prepare(const QString& name)
+{
+    if (ended_ || find(name) || prepared_.contains(name))
+        return;
+    const auto factory = factories_.find(name);
+    if (factory == factories_.end())
+        return;
+    Form* form = factory->second();
+    form->prepareToShow();
+    prepared_[name] = form;
 }
 
 void Forms::unload(const QString& name)
@@ -76,6 +93,9 @@ void Forms::endProgram()
         deleteAfterHandlers(form);
     }
     loaded_.clear();
+    for (auto& [name, form] : prepared_)
+        deleteAfterHandlers(form);
+    prepared_.clear();
     if (quit_)
         quit_(0);
     else
@@ -89,6 +109,9 @@ void Forms::reset()
         delete form;
     }
     loaded_.clear();
+    for (auto& [name, form] : prepared_)
+        delete form;
+    prepared_.clear();
     ended_ = false;
 }
 

@@ -23,6 +23,13 @@ public:
     // Loads the window if it is not loaded (its load handler runs), then shows it or brings it
     // forward. Returns the window, or null if no window of that name exists.
     Form* show(const QString& name);
+    // Builds the window ahead of its first show, hidden and not loaded: its controls, fonts and
+    // native window are ready, and the show that loads it (running its load handler then, as
+    // always) has only to run that handler and make it visible. Does nothing for a window that
+    // is loaded or prepared already.
+    void prepare(const QString& name);
+    bool isPrepared(const QString& name) const { return prepared_.contains(name); }
+
     // The loaded window of that name, or null; never loads.
     Form* find(const QString& name) const;
     bool isLoaded(const QString& name) const { return find(name) != nullptr; }
@@ -45,6 +52,7 @@ public:
 private:
     std::map<QString, Factory> factories_;
     std::map<QString, Form*> loaded_;
+    std::map<QString, Form*> prepared_; // built, not loaded
     std::function<void(int)> quit_;
     bool ended_ = false;
 };
