@@ -15,6 +15,7 @@
 #include "shell/toolkit/units.h"
 
 #include <QApplication>
+#include <QLocale>
 
 namespace zelmo {
 
@@ -31,6 +32,8 @@ void registerWindows()
 
 void prepareApplication()
 {
+    // The program's texts are Hungarian: a screen reader may choose a Hungarian voice.
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     QApplication::setApplicationName(QStringLiteral("zelmo"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("org.example.Zelmo"));

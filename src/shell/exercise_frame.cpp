@@ -6,6 +6,7 @@
 #include "entry/accent_keys.h"
 #include "pictures.h"
 #include "shared.h"
+#include "toolkit/accessible.h"
 #include "toolkit/controls.h"
 #include "toolkit/forms.h"
 #include "toolkit/units.h"
@@ -28,8 +29,9 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
                        buttonFont());
     onClick(exit_, [this] { goToWindow(QStringLiteral("alap")); });
 
-    makeLabel(area, QStringLiteral("Label4"), QStringLiteral("Go to exercise:"),
-              layout.goToLabelPlace, historicFont(QStringLiteral("Arial"), 12),
+    const QString goToText = QStringLiteral("Go to exercise:");
+    makeLabel(area, QStringLiteral("Label4"), goToText, layout.goToLabelPlace,
+              historicFont(QStringLiteral("Arial"), 12),
               {.foreColor = layout.goToLabelColor,
                .backColor = layout.frame.backColor,
                .transparent = true,
@@ -37,8 +39,8 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
     for (const GoToButton& target : layout.goTo) {
         QPushButton* button =
             makeButton(area, target.name, target.caption, target.place, numberFont());
-        button->setAccessibleName(QStringLiteral("Go to exercise %1")
-                                      .arg(QString(target.caption).remove(QLatin1Char('&'))));
+        // Spoken "2", "3" ... as shown, described by the label before them.
+        button->setAccessibleDescription(goToText);
         if (target.window.isEmpty()) {
             button->setEnabled(false);
         } else {
@@ -57,7 +59,8 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
                          .transparent = false,
                          .border = true,
                          .alignment = Qt::AlignCenter});
-    legend_->setAccessibleName(QStringLiteral("Accented letters"));
+    // Spoken by its text as soon as it appears.
+    speakWithRole(legend_, QAccessible::Notification);
     legend_->setVisible(false);
 
     QMenu* mnuOptions = makeMenu(this, QStringLiteral("mnuOptions"), QStringLiteral("&Options"));

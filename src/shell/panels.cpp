@@ -4,6 +4,7 @@
 #include "panels.h"
 
 #include "pictures.h"
+#include "toolkit/accessible.h"
 #include "toolkit/animation_clock.h"
 #include "toolkit/controls.h"
 #include "toolkit/units.h"
@@ -38,7 +39,8 @@ Panel3D::Panel3D(QWidget* parent, const QString& name, const QString& caption,
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(label_);
     label_->setVisible(!caption.isEmpty());
-    setAccessibleName(caption.isEmpty() ? name : caption);
+    // The panel only groups: its caption is spoken by the caption label.
+    speakWithRole(this, QAccessible::Grouping);
 }
 
 AniButton::AniButton(QWidget* parent, const QString& name, const QString& caption,
@@ -47,7 +49,6 @@ AniButton::AniButton(QWidget* parent, const QString& name, const QString& captio
     , frame_(firstFrame)
 {
     setObjectName(name);
-    setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     setGeometry(geometry);
     setFont(font);
     setAutoDefault(false);

@@ -120,7 +120,7 @@ const Picture& aboutFrame(int index)
 
 const Picture& infoPicture()
 {
-    static const Picture picture{paintInfo};
+    static const Picture picture{paintInfo, QStringLiteral("More information")};
     return picture;
 }
 

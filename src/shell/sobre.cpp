@@ -57,15 +57,12 @@ Sobre::Sobre()
     makeLabel(SSPanel1, QStringLiteral("Label4"), QStringLiteral("Exercises for\nlesson 13"),
               twips(360, 2040, 1455, 615),
               historicFont(QStringLiteral("Times New Roman"), 9, false), plain);
-    SSPanel1->setAccessibleName(QStringLiteral("About Zelmo"));
     Image1 = new PictureBox(SSPanel1, QStringLiteral("Image1"), twips(4560, 120, 495, 495));
-    Image1->setAccessibleName(QStringLiteral("Animation"));
     makeLabel(SSPanel1, QStringLiteral("Label6"),
               QStringLiteral("For more information click here:"), twips(1920, 2760, 2775, 255),
               historicFont(QStringLiteral("Times New Roman"), 9.75, false, true), plain);
     Image2 = new PictureBox(SSPanel1, QStringLiteral("Image2"), twips(4680, 2640, 360, 360));
     Image2->setPicture(&infoPicture());
-    Image2->setAccessibleName(QStringLiteral("More information"));
     Image2->onClick([] {
         msgBox(informationText(), MessageStyle::Information, QStringLiteral("About Zelmo!"));
     });

@@ -208,7 +208,7 @@ private Q_SLOTS:
                 !qobject_cast<QTextEdit*>(widget))
                 continue;
             ++checked;
-            const QString name = widget->accessibleName();
+            const QString name = testing::spokenName(widget);
             const auto* button = qobject_cast<QAbstractButton*>(widget);
             const bool said = button ? name.contains(QString(button->text()).remove(u'&'))
                                      : !name.isEmpty() && name != widget->objectName();

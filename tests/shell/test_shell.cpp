@@ -267,12 +267,11 @@ private Q_SLOTS:
         for (const QString& name : {QStringLiteral("alap"), QStringLiteral("sobre")}) {
             Form* window = forms().show(name);
             for (QPushButton* button : window->findChildren<QPushButton*>())
-                QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+                QVERIFY2(!testing::spokenName(button).isEmpty(), qPrintable(button->objectName()));
         }
-        QCOMPARE(
-            control<QPushButton>(forms().find(QStringLiteral("alap")), QStringLiteral("Command1"))
-                ->accessibleName(),
-            QStringLiteral("End"));
+        QCOMPARE(testing::spokenName(control<QPushButton>(forms().find(QStringLiteral("alap")),
+                                                          QStringLiteral("Command1"))),
+                 QStringLiteral("End"));
     }
 
 private:

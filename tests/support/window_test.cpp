@@ -8,6 +8,7 @@
 #include "shell/toolkit/dispatch.h"
 #include "shell/toolkit/forms.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 namespace zelmo::testing {
@@ -42,6 +43,12 @@ Form* openWindow(const QString& name)
     }
     settle();
     return form;
+}
+
+QString spokenName(QObject* control)
+{
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+    return spoken ? spoken->text(QAccessible::Name) : QString();
 }
 
 void settle()

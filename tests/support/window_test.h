@@ -25,6 +25,9 @@ Form* openWindow(const QString& name);
 // Lets the event loop deliver what is queued (got-focus handlers, deferred deletes).
 void settle();
 
+// The name a screen reader is told a control has.
+QString spokenName(QObject* control);
+
 template <typename T = QWidget> T* control(QWidget* window, const QString& name)
 {
     return window->findChild<T*>(name);

@@ -6,6 +6,7 @@
 #include "entry/accent_keys.h"
 #include "person_pictures.h"
 #include "shell/shared.h"
+#include "shell/toolkit/accessible.h"
 #include "shell/toolkit/controls.h"
 #include "shell/toolkit/messages.h"
 #include "shell/toolkit/picture.h"
@@ -126,7 +127,6 @@ void D1Window::buildControls()
 
     Label8 = makeLabel(area, QStringLiteral("Label8"), QString(), twips(3360, 3720, 2895, 375),
                        sansSerif(12), {.foreColor = white, .backColor = darkGrey, .border = true});
-    Label8->setAccessibleName(QStringLiteral("Verb"));
     Label5 = makeLabel(area, QStringLiteral("Label5"),
                        QStringLiteral(" If you want to practise with an extended variant  of "
                                       "this exercise, click the \"Plus\" button:"),
@@ -140,11 +140,9 @@ void D1Window::buildControls()
     Picture1->setBackground(Qt::white);
     Picture1->setVisible(false);
     Image7 = new PictureBox(Picture1, QStringLiteral("Image7"), twips(0, 0, 735, 735));
-    Image7->setAccessibleName(QStringLiteral("Person"));
 
     Text1 = new TextBox(area, QStringLiteral("Text1"), twips(3360, 4200, 2895, 495),
                         historicFont(QStringLiteral("MS Serif"), 13.5));
-    Text1->setAccessibleName(QStringLiteral("Answer"));
     Text1->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
     // The caret goes after the verb, so the ending is typed straight after it.
     Text1->onGotFocus([this] { Text1->moveCaretToEnd(); });
@@ -176,7 +174,6 @@ void D1Window::buildControls()
                         .backColor = 0x00004040,
                         .border = true,
                         .alignment = Qt::AlignCenter});
-    Label1->setAccessibleName(QStringLiteral("Helyes"));
     Label11 = makeLabel(area, QStringLiteral("Label11"), QStringLiteral("Hiba:"),
                         twips(6960, 4920, 495, 375), font(), counterCaption);
     Label9 = makeLabel(area, QStringLiteral("Label9"), QString(), twips(7440, 4920, 495, 495),
@@ -185,9 +182,11 @@ void D1Window::buildControls()
                         .backColor = 0x00000080,
                         .border = true,
                         .alignment = Qt::AlignCenter});
-    Label9->setAccessibleName(QStringLiteral("Hiba"));
+    speakAsCounter(Label1, Label10);
+    speakAsCounter(Label9, Label11);
     for (QLabel* counter : {Label10, Label1, Label11, Label9})
         counter->setVisible(false);
+    speakAnswerBox();
 
     setTabOrder();
 }
@@ -233,6 +232,22 @@ void D1Window::setHeading(const QString& text)
     Label2->resize(Label2->width(), Label2->heightForWidth(Label2->width()));
 }
 
+void D1Window::speakAnswerBox()
+{
+    // The answer box says the form it asks for: the person of the picture; with the counters
+    // shown, their standing as its description.
+    const QString person = Image7->meaning();
+    Text1->setAccessibleName(person.isEmpty() ? QStringLiteral("Answer")
+                                              : QStringLiteral("Answer for ") + person);
+    const QString counts =
+        Label1->isHidden()
+            ? QString()
+            : QAccessible::queryAccessibleInterface(Label1)->text(QAccessible::Name) +
+                  QStringLiteral(", ") +
+                  QAccessible::queryAccessibleInterface(Label9)->text(QAccessible::Name);
+    Text1->setAccessibleDescription(counts);
+}
+
 void D1Window::appendToLog(const QString& entry)
 {
     Text3->moveCaretToEnd();
@@ -266,6 +281,7 @@ void D1Window::Change()
     Label9->clear();
     Image7->clearPicture();
     Text3->setText(QString());
+    speakAnswerBox();
     drill_.change();
     // The heading names the sub-exercise chosen; in mixed mode the drill's person is only the
     // person drawn last.
@@ -300,6 +316,7 @@ void D1Window::plus()
     for (QLabel* counter : {Label1, Label9, Label10, Label11})
         counter->setVisible(true);
     Image7->clearPicture();
+    speakAnswerBox();
 }
 
 // Start and Restart.
@@ -355,6 +372,7 @@ void D1Window::Randi() { kovetkezo(0, drill_.highestPosition()); }
 void D1Window::alap2()
 {
     Image7->setPicture(images[static_cast<std::size_t>(drill_.person - 1)]->picture());
+    speakAnswerBox();
 }
 
 void D1Window::endOfRun()
@@ -365,6 +383,7 @@ void D1Window::endOfRun()
     Command2->setEnabled(false);
     drill_.endRun();
     Image7->clearPicture();
+    speakAnswerBox();
     Command1->setEnabled(true);
     Command1->setText(QStringLiteral("&Restart"));
     Command1->setFocus();
@@ -393,6 +412,7 @@ void D1Window::tovabb()
         Label1->setText(QString::number(drill_.correctCount));
     else
         Label9->setText(QString::number(drill_.errorCount));
+    speakAnswerBox();
     Text1->setText(QString());
     Label8->clear();
     Text1->setFocus();

@@ -63,6 +63,7 @@ private:
 
     bool mixedMode() const;
     void setHeading(const QString& text);
+    void speakAnswerBox();
     void appendToLog(const QString& entry);
 
     conjugation::ConjugationDrill drill_;

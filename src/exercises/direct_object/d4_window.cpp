@@ -115,7 +115,6 @@ void D4Window::buildControls()
                          .backColor = windowColor,
                          .transparent = true,
                          .alignment = Qt::AlignHCenter | Qt::AlignTop});
-    label3_->setAccessibleName(QStringLiteral("Cue"));
 
     text2_ = new TextBox(area, QStringLiteral("Text2"), twips(120, 3960, 3135, 405), formFont);
     text2_->setAccessibleName(QStringLiteral("Beginning of the sentence"));
@@ -248,6 +247,7 @@ void D4Window::tovabb()
     text2_->setText(QString());
     text3_->setText(QString());
     label3_->clear();
+    text1_->setAccessibleName(QStringLiteral("Answer"));
     setDefaultButton(nullptr);
     command2_->setEnabled(false);
     msgBox(accomplished, MessageStyle::Critical, shared().titleText);
@@ -264,6 +264,10 @@ void D4Window::showItem(bool firstOfRun)
     label3_->setText(drill_.cueTexts[i]);
     text2_->setText(drill_.startTexts[i]);
     text3_->setText(firstOfRun ? QLatin1Char(' ') + drill_.endTexts[i] : drill_.endTexts[i]);
+    // The answer box says the whole item: the cue and the sentence around the gap.
+    text1_->setAccessibleName(
+        QStringLiteral("Answer for %1: %2 … %3")
+            .arg(label3_->text().trimmed(), text2_->text().trimmed(), text3_->text().trimmed()));
 }
 
 void D4Window::solution()

@@ -5,6 +5,9 @@
 
 #include "entry/answers.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace zelmo {
 
 using namespace Qt::StringLiterals;
@@ -42,6 +45,37 @@ QString replacedBySpace(const QString& text, const QString& find)
 bool isRightForm(const QString& gapText, const QString& expected)
 {
     return sameAnswer(trimSpaces(gapText), expected);
+}
+
+QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int gap)
+{
+    struct Box {
+        TextPlace place;
+        int piece; // -1 for a gap
+        int gap;
+    };
+    std::vector<Box> boxes;
+    for (std::size_t i = 0; i < material.pieces.size(); ++i)
+        boxes.push_back({material.pieces[i].place, int(i), -1});
+    for (std::size_t i = 0; i < material.gaps.size(); ++i)
+        boxes.push_back({material.gaps[i], -1, int(i)});
+    std::stable_sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
+        return a.place.top != b.place.top ? a.place.top < b.place.top : a.place.left < b.place.left;
+    });
+    const auto shown = [&pieceTexts](const Box& box) {
+        return box.piece < 0 ? QStringLiteral("…") : pieceTexts.value(box.piece).simplified();
+    };
+    const auto at =
+        std::find_if(boxes.begin(), boxes.end(), [gap](const Box& box) { return box.gap == gap; });
+    QStringList spoken;
+    if (at != boxes.end()) {
+        if (at != boxes.begin())
+            spoken << shown(*(at - 1));
+        spoken << QStringLiteral("…");
+        if (at + 1 != boxes.end())
+            spoken << shown(*(at + 1));
+    }
+    return QStringLiteral("Gap %1: ").arg(gap + 1) + spoken.join(QLatin1Char(' '));
 }
 
 } // namespace zelmo

@@ -6,6 +6,7 @@
 #include "gap_material.h"
 
 #include <QString>
+#include <QStringList>
 
 // The rules of a gap: which subject a list item names, what a gap expects for it, how the
 // spaces of an answer are tidied and when an answer is right. Plain functions, no widgets.
@@ -26,5 +27,10 @@ QString replacedBySpace(const QString& text, const QString& find);
 // expected form: case and accents count, every other character too (a line break included);
 // both sides are compared in Unicode NFC.
 bool isRightForm(const QString& gapText, const QString& expected);
+
+// What a screen reader calls gap `gap` (from 0): "Gap 3: <text before> … <text after>", with the
+// pieces beside it as the text reads, rows from the top and each row from the left, and "…" for
+// this gap and any gap beside it. `pieceTexts` are what the pieces show now, by piece number.
+QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int gap);
 
 } // namespace zelmo

@@ -7,6 +7,7 @@
 #include "entry/gap_field.h"
 #include "gap_rules.h"
 #include "shell/shared.h"
+#include "shell/toolkit/accessible.h"
 #include "shell/toolkit/controls.h"
 #include "shell/toolkit/messages.h"
 #include "shell/toolkit/textbox.h"
@@ -56,6 +57,7 @@ void makeLine(QWidget* parent, const QString& name, QPoint from, QPoint to)
     line->setPalette(colors);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->lower();
+    speakWithRole(line, QAccessible::Whitespace); // a decoration
 }
 
 } // namespace
@@ -80,8 +82,7 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
 
     task_ = makeLabel(area, u"Label2"_s, QString(), twips(240, 600, 5175, 375), font(),
                       {.foreColor = 0x00000000, .backColor = 0x00F0F0F0, .transparent = true});
-    subjects_ = makeDropDown(area, u"Combo1"_s, look.comboPlace, font(), 0x0000C000);
-    subjects_->setAccessibleName(u"Subject"_s);
+    subjects_ = makeDropDown(area, u"Combo1"_s, u"Subject"_s, look.comboPlace, font(), 0x0000C000);
     onChoose(subjects_, [this] { chooseSubject(); });
 
     const FrameLines& f = look.frame;
@@ -99,7 +100,7 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
                                                                        : Qt::AlignHCenter);
         box->setText(stored.text);
         box->setLocked(look.piecesLocked);
-        box->setAccessibleName(u"Text"_s);
+        box->setNamedByText(true);
         pieces_.push_back(box);
     }
     for (std::size_t i = 0; i < material.gaps.size(); ++i) {
@@ -109,7 +110,6 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
         gap->setForeColor(Qt::black);
         gap->setBackColor(vbColor(look.gapBackColor));
         gap->setText(material.baseForms.value(qsizetype(i)));
-        gap->setAccessibleName(u"Gap %1"_s.arg(i + 1));
         const int index = int(i);
         gap->onGotFocus([this, index] { gapGotFocus(index); });
         gap->onClick([this] { clickInGap(); });
@@ -117,6 +117,8 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
         gap->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
         gaps_.push_back(gap);
     }
+
+    nameGaps();
 
     next_ = makeButton(area, u"Command2"_s, u"&Next"_s, look.nextPlace, buttonFont());
     next_->setEnabled(false);
@@ -334,6 +336,16 @@ void GapTextWindow::writePieces(const std::vector<PieceText>& texts)
     for (const PieceText& written : texts)
         if (written.piece >= 0 && std::size_t(written.piece) < pieces_.size())
             pieces_[std::size_t(written.piece)]->setText(written.text);
+    nameGaps();
+}
+
+void GapTextWindow::nameGaps()
+{
+    QStringList texts;
+    for (const TextBox* piece : pieces_)
+        texts << piece->text();
+    for (std::size_t i = 0; i < gaps_.size(); ++i)
+        gaps_[i]->setAccessibleName(gapName(material_, texts, int(i)));
 }
 
 bool GapTextWindow::currentGapOpen() const

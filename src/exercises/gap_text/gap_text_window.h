@@ -92,6 +92,7 @@ private:
     void keyDownInGap();
 
     void writePieces(const std::vector<PieceText>& texts);
+    void nameGaps(); // each gap by its number and the text around it
     bool currentGapOpen() const;
     void focusCurrentGap();
     void complete();

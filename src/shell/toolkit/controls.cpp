@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QShortcutEvent>
 
 namespace zelmo {
@@ -71,12 +70,6 @@ AccessKeyRule* accessKeyRule()
     return rule;
 }
 
-QString withoutAccessKey(QString caption)
-{
-    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return caption.trimmed();
-}
-
 } // namespace
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
@@ -84,7 +77,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setAccessibleName(withoutAccessKey(caption));
     button->setGeometry(geometry);
     button->setFont(font);
     button->setAutoDefault(false);
@@ -121,7 +113,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
     label->setFont(font);
     label->setAlignment(look.alignment);
     label->setWordWrap(look.wordWrap);
-    label->setAccessibleName(caption.isEmpty() ? name : caption.trimmed());
     if (look.border) {
         label->setFrameShape(QFrame::Box);
         label->setLineWidth(1);
@@ -130,12 +121,12 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
     return label;
 }
 
-QComboBox* makeDropDown(QWidget* parent, const QString& name, const QRect& geometry,
-                        const QFont& font, quint32 backColor)
+QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& chooses,
+                        const QRect& geometry, const QFont& font, quint32 backColor)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
-    list->setAccessibleName(name);
+    list->setAccessibleName(chooses);
     list->setEditable(false);
     list->setGeometry(geometry);
     list->setFont(font);

@@ -26,7 +26,8 @@ struct LabelLook {
     bool wordWrap = true;
 };
 
-// A command button; the caption's "&" marks its access key.
+// A command button; the caption's "&" marks its access key. A screen reader speaks the
+// caption without it, as it stands now.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry, const QFont& font);
 
@@ -38,14 +39,15 @@ void useAccessKeyRule(QAbstractButton* button);
 // The face colour of a button.
 void setButtonColor(QAbstractButton* button, const QColor& color);
 
-// A label: caption, colours, border and alignment as stored.
+// A label: caption, colours, border and alignment as stored. It is spoken by its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
                   const QRect& geometry, const QFont& font, const LabelLook& look);
 void setLabelColors(QLabel* label, quint32 foreColor, quint32 backColor, bool transparent);
 
-// A drop-down list whose only choices are its items.
-QComboBox* makeDropDown(QWidget* parent, const QString& name, const QRect& geometry,
-                        const QFont& font, quint32 backColor);
+// A drop-down list whose only choices are its items. It is spoken by what it chooses, with the
+// chosen item as its value.
+QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& chooses,
+                        const QRect& geometry, const QFont& font, quint32 backColor);
 
 // A top-level menu of the window with its items.
 QMenu* makeMenu(Form* form, const QString& name, const QString& caption);

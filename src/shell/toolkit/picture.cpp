@@ -3,8 +3,10 @@
 
 #include "picture.h"
 
+#include "accessible.h"
 #include "dispatch.h"
 
+#include <QAccessible>
 #include <QIconEngine>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,16 +18,27 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& geomet
     : QWidget(parent)
 {
     setObjectName(name);
-    setAccessibleName(name);
     setGeometry(geometry);
+    speakAsPicture(this);
 }
 
 void PictureBox::setPicture(const Picture* picture)
 {
     if (picture_ == picture)
         return;
+    const QString before = meaning();
     picture_ = picture;
     update();
+    if (meaning() != before) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void PictureBox::click()
+{
+    if (click_)
+        runHandler(click_);
 }
 
 void PictureBox::setBackground(const QColor& color)

@@ -13,6 +13,8 @@ namespace zelmo {
 
 struct Picture {
     std::function<void(QPainter&, const QRectF&)> paint;
+    // What the picture shows, as a screen reader says it; empty for a decoration.
+    QString meaning = {};
 };
 
 // A picture box or image: shows a picture stretched to its size, or nothing. Pictures are compared
@@ -27,12 +29,17 @@ public:
     void setPicture(const Picture* picture);
     void clearPicture() { setPicture(nullptr); }
 
+    // The meaning of the picture shown, the name a screen reader speaks; empty for none.
+    QString meaning() const { return picture_ ? picture_->meaning : QString(); }
+
     // A filled background (a picture box); an image has none.
     void setBackground(const QColor& color);
 
     // A picture that answers a click also takes the focus, and Space or Enter clicks it, so that
     // it can be used from the keyboard.
     void onClick(std::function<void()> handler);
+    bool clickable() const { return bool(click_); }
+    void click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -55,7 +55,6 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     : QTextEdit(parent)
 {
     setObjectName(name);
-    setAccessibleName(name);
     setGeometry(geometry);
     setFont(font);
     setAcceptRichText(false);
@@ -447,6 +446,8 @@ void TextBox::resynchronise()
 
 void TextBox::reportChange()
 {
+    if (namedByText_)
+        setAccessibleName(text_.simplified());
     if (change_)
         runHandler(change_);
 }

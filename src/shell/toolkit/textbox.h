@@ -30,6 +30,15 @@ public:
     QString text() const;
     void setText(const QString& text);
 
+    // A box that is a piece of a text is spoken by its text; any other box by the purpose the
+    // window names it with (setAccessibleName).
+    void setNamedByText(bool named)
+    {
+        namedByText_ = named;
+        if (named)
+            setAccessibleName(text().simplified());
+    }
+
     bool locked() const { return isReadOnly(); }
     void setLocked(bool locked);
 
@@ -98,6 +107,7 @@ private:
     std::function<void()> click_;
     QString text_;          // the text as the document holds it, kept up to date change by change
     bool longWord_ = false; // whether text_ holds a word too long to break at word boundaries
+    bool namedByText_ = false;
     bool replacingText_ = false; // inside setText: the change is reported when it returns
 };
 

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "accessible.h"
+
+#include "picture.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+
+namespace zelmo {
+namespace {
+
+constexpr char roleProperty[] = "zelmoSpokenRole";
+constexpr char captionProperty[] = "zelmoCounterCaption";
+
+QAccessible::Role roleOf(const QWidget* widget)
+{
+    if (const auto* picture = qobject_cast<const PictureBox*>(widget)) {
+        if (picture->clickable())
+            return QAccessible::Button;
+        // A picture without a meaning is decoration: a filler that a screen reader passes over.
+        return picture->meaning().isEmpty() ? QAccessible::Whitespace : QAccessible::Graphic;
+    }
+    const QVariant stored = widget->property(roleProperty);
+    if (stored.isValid())
+        return QAccessible::Role(stored.toInt());
+    return QAccessible::StaticText;
+}
+
+// A control spoken by what it shows now, asked again each time a screen reader asks.
+class SpokenControl final : public QAccessibleWidget {
+public:
+    explicit SpokenControl(QWidget* widget)
+        : QAccessibleWidget(widget, roleOf(widget))
+    {
+    }
+
+    QAccessible::Role role() const override { return roleOf(widget()); }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QWidget* shown = widget();
+        if (!shown->accessibleName().isEmpty() && kind == QAccessible::Name)
+            return shown->accessibleName();
+        if (const auto* picture = qobject_cast<const PictureBox*>(shown)) {
+            if (kind == QAccessible::Name)
+                return picture->meaning();
+        } else if (const auto* label = qobject_cast<const QLabel*>(shown)) {
+            const auto* caption =
+                qobject_cast<const QLabel*>(label->property(captionProperty).value<QObject*>());
+            if (kind == QAccessible::Name)
+                return caption ? (caption->text() + QLatin1Char(' ') + label->text()).trimmed()
+                               : label->text();
+            if (kind == QAccessible::Value && caption)
+                return label->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        const auto* picture = qobject_cast<const PictureBox*>(widget());
+        QStringList names = QAccessibleWidget::actionNames();
+        if (picture && picture->clickable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        auto* picture = qobject_cast<PictureBox*>(widget());
+        if (picture && picture->clickable() && action == pressAction())
+            picture->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* spokenControlFactory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (qobject_cast<PictureBox*>(widget) || widget->property(roleProperty).isValid() ||
+        (qobject_cast<QLabel*>(widget) && widget->property(captionProperty).isValid()))
+        return new SpokenControl(widget);
+    return nullptr;
+}
+
+// The interface Qt may have made for the control while it was being built, before it was
+// marked, gives way to the toolkit's one.
+void respeak(QWidget* control)
+{
+    QAccessibleInterface* current = QAccessible::queryAccessibleInterface(control);
+    if (current && !dynamic_cast<SpokenControl*>(current)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+        QAccessible::queryAccessibleInterface(control);
+    }
+}
+
+} // namespace
+
+void useSpokenNames()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(spokenControlFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void speakAsCounter(QLabel* count, const QLabel* caption)
+{
+    useSpokenNames();
+    count->setProperty(captionProperty,
+                       QVariant::fromValue<QObject*>(const_cast<QLabel*>(caption)));
+    respeak(count);
+}
+
+void speakWithRole(QWidget* control, QAccessible::Role role)
+{
+    useSpokenNames();
+    control->setProperty(roleProperty, int(role));
+    respeak(control);
+}
+
+void speakAsPicture(PictureBox* picture)
+{
+    useSpokenNames();
+    respeak(picture);
+}
+
+} // namespace zelmo

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAccessible>
+
+class QLabel;
+class QWidget;
+
+// What the controls say to a screen reader: every name is what the control shows now. Qt already
+// names a button by its caption without "&" and a label by its text, and announces when they
+// change; the toolkit adds what Qt cannot know: a counter spoken with its caption, a picture
+// named by its meaning (none for a decoration), and controls whose role is not the one of their
+// class. Object names never reach the accessibility tree.
+namespace zelmo {
+
+class PictureBox;
+
+// Installs, once, the interfaces the toolkit's controls are spoken through. The toolkit's
+// controls call it themselves; a window never needs to.
+void useSpokenNames();
+
+// `count` shows a number beside its caption label: it is spoken as "<caption> <count>" (for
+// example "Helyes: 3"), with the count as its value.
+void speakAsCounter(QLabel* count, const QLabel* caption);
+
+// The role a control is spoken with, for one whose class says otherwise (a frame that only
+// groups, a line that only decorates, a label that appears as a notification).
+void speakWithRole(QWidget* control, QAccessible::Role role);
+
+// A picture box is spoken by the meaning of the picture it shows; one that shows none, or a
+// decoration, is a filler without a name. PictureBox calls it itself.
+void speakAsPicture(PictureBox* picture);
+
+} // namespace zelmo

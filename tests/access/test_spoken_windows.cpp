@@ -1,0 +1,271 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader finds in every window, walked through the accessibility tree as it does:
+// each node named by what it shows now, never by an object name; and what it is told when the
+// window changes by itself.
+#include "entry/accent_keys.h"
+#include "exercises/conjugation/d1_window.h"
+#include "exercises/direct_object/d4_window.h"
+#include "exercises/gap_text/gap_text_window.h"
+#include "shell/toolkit/picture.h"
+#include "shell/toolkit/textbox.h"
+#include "support/spoken_events.h"
+#include "support/window_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QRegularExpression>
+#include <memory>
+
+using namespace zelmo;
+using namespace zelmo::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList pronouns{u"én"_s, u"te"_s, u"ő"_s, u"mi"_s, u"ti"_s, u"ők"_s};
+
+QString keysFor(const QString& text)
+{
+    QString keys;
+    for (const QChar letter : text) {
+        QChar key = letter;
+        for (const AccentKey& accent : accentKeys)
+            if (accent.letter == letter.unicode())
+                key = QChar(accent.typed);
+        keys += key;
+    }
+    return keys;
+}
+
+// The focused box's text replaced by what the keys type, then Enter.
+void answerWith(const QString& text)
+{
+    QWidget* box = QApplication::focusWidget();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, keysFor(text));
+    QTest::keyClick(box, Qt::Key_Return);
+    settle();
+}
+
+// The right answer to what the exercise asks now.
+QString rightAnswer(Form* window)
+{
+    if (auto* d1 = qobject_cast<D1Window*>(window))
+        return d1->drill().solution();
+    if (auto* d4 = qobject_cast<D4Window*>(window))
+        return d4->drill().keyTexts[d4->drill().itemIndex];
+    auto* gaps = qobject_cast<GapTextWindow*>(window);
+    const GapMaterial& material = gaps->material();
+    return material.subjects[std::size_t(gaps->subjectIndex())].forms.at(gaps->gapIndex());
+}
+
+bool running(Form* window) { return control<QAbstractButton>(window, u"Command2"_s)->isEnabled(); }
+
+enum class Step { Opened, Started, Right, Wrong, Ended };
+
+void bringTo(Form* window, Step step)
+{
+    if (step == Step::Opened)
+        return;
+    QTest::mouseClick(control<QAbstractButton>(window, u"Command1"_s), Qt::LeftButton);
+    settle();
+    if (step == Step::Right)
+        answerWith(rightAnswer(window));
+    if (step == Step::Wrong)
+        answerWith(u"xyz"_s);
+    for (int asked = 0; step == Step::Ended && running(window) && asked < 200; ++asked)
+        answerWith(rightAnswer(window));
+}
+
+// The counters of exercise 1 (Label1 and Label9 there) and the captions they are spoken with.
+const QHash<QString, QString> counterCaptions{{u"Label1"_s, u"Helyes:"_s},
+                                              {u"Label9"_s, u"Hiba:"_s}};
+
+// What a node must say, held against the control it stands for.
+QString faultOf(QAccessibleInterface* node, const QStringList& objectNames)
+{
+    const QString name = node->text(QAccessible::Name);
+    QObject* object = node->object();
+    const QString said =
+        QStringLiteral("%1 \"%2\"").arg(object ? object->objectName() : u"?"_s, name);
+    for (const QString& objectName : objectNames)
+        for (const QAccessible::Text kind :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            if (node->text(kind).contains(QRegularExpression(
+                    u"\\b"_s + QRegularExpression::escape(objectName) + u"\\b"_s)))
+                return said + u": speaks an object name"_s;
+    const QAccessible::Role role = node->role();
+    const bool mustBeNamed = role == QAccessible::PushButton || role == QAccessible::Button ||
+                             role == QAccessible::EditableText || role == QAccessible::ComboBox;
+    if (mustBeNamed && name.trimmed().isEmpty() && object && object->isWidgetType() &&
+        static_cast<QWidget*>(object)->isVisibleTo(static_cast<QWidget*>(object)->window()))
+        return said + u": no name"_s;
+    if (const auto* button = qobject_cast<QAbstractButton*>(object)) {
+        if (name != QString(button->text()).remove(u'&'))
+            return said + u": not the caption "_s + button->text();
+    } else if (const auto* label = qobject_cast<QLabel*>(object)) {
+        // A counter is spoken with the caption beside it.
+        const QString caption = qobject_cast<D1Window*>(label->window())
+                                    ? counterCaptions.value(label->objectName())
+                                    : QString();
+        const QString expected =
+            caption.isEmpty() ? label->text() : (caption + u' ' + label->text()).trimmed();
+        if (name != expected)
+            return said + u": not \""_s + expected + u'"';
+    } else if (const auto* list = qobject_cast<QComboBox*>(object)) {
+        if (node->text(QAccessible::Value) != list->currentText())
+            return said + u": value is not "_s + list->currentText();
+    } else if (const auto* picture = qobject_cast<PictureBox*>(object)) {
+        if (picture->meaning().isEmpty() != (role == QAccessible::Whitespace) ||
+            name != picture->meaning())
+            return said + u": not the meaning of its picture"_s;
+    }
+    return QString();
+}
+
+QStringList faultsBelow(QAccessibleInterface* node, const QStringList& objectNames, int& walked,
+                        int depth = 0)
+{
+    QStringList faults;
+    if (!node || depth > 12)
+        return faults;
+    ++walked;
+    if (const QString fault = faultOf(node, objectNames); !fault.isEmpty())
+        faults << fault;
+    for (int i = 0; i < node->childCount(); ++i)
+        faults += faultsBelow(node->child(i), objectNames, walked, depth + 1);
+    return faults;
+}
+
+} // namespace
+
+class SpokenWindowsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { prepareWindowTests(); }
+    void init() { messages = std::make_unique<RecordingMessages>(); }
+    void cleanup()
+    {
+        resetWindows();
+        messages.reset();
+    }
+
+    void everyNodeSaysWhatItShows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("step");
+        QTest::newRow("menu") << u"alap"_s << int(Step::Opened);
+        QTest::newRow("about box") << u"sobre"_s << int(Step::Opened);
+        const struct {
+            const char* name;
+            Step step;
+        } steps[] = {{"opened", Step::Opened},
+                     {"after Start", Step::Started},
+                     {"after a right answer", Step::Right},
+                     {"after a wrong answer", Step::Wrong},
+                     {"at the end of a run", Step::Ended}};
+        for (const char* window : {"d1", "d2", "d3", "d4"})
+            for (const auto& step : steps)
+                QTest::addRow("%s %s", window, step.name)
+                    << QString::fromLatin1(window) << int(step.step);
+    }
+    void everyNodeSaysWhatItShows()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, step);
+        Form* shown = openWindow(window);
+        QVERIFY(shown);
+        bringTo(shown, Step(step));
+        QStringList objectNames;
+        for (const QObject* object : shown->findChildren<QObject*>())
+            if (object->objectName().contains(QRegularExpression(u"^[A-Za-z]+[0-9]"_s)))
+                objectNames << object->objectName();
+        QVERIFY(objectNames.size() > 5);
+        int walked = 0;
+        const QStringList faults =
+            faultsBelow(QAccessible::queryAccessibleInterface(shown), objectNames, walked);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        // Every control of the window was reached.
+        QVERIFY2(walked > objectNames.size(), qPrintable(QString::number(walked)));
+
+        if (auto* d1 = qobject_cast<D1Window*>(shown)) {
+            // The person the item asks for, in the picture and in the answer box.
+            const QString person = spokenName(control(shown, u"Image7"_s));
+            const bool asking = Step(step) != Step::Opened && Step(step) != Step::Ended;
+            QCOMPARE(person.isEmpty(), !asking);
+            if (asking) {
+                const QString pronoun = pronouns.at(d1->drill().person - 1);
+                QVERIFY2(person.startsWith(pronoun + u','), qPrintable(person));
+                QVERIFY(spokenName(control(shown, u"Text1"_s)).contains(person));
+            }
+        }
+    }
+
+    void changesAreAnnounced()
+    {
+        SpokenEvents heard;
+        Form* d1 = openWindow(u"d1"_s);
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command9"_s), Qt::LeftButton); // Plus
+        settle();
+        heard.clear();
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command1"_s), Qt::LeftButton);
+        settle();
+        // A new item: the verb, the person picture and the answer box that asks for it.
+        for (const char* name : {"Label8", "Image7", "Text1"})
+            QVERIFY2(heard.sent(QAccessible::NameChanged, control(d1, QLatin1String(name))), name);
+        QVERIFY(heard.sent(QAccessible::NameChanged, control(d1, u"Command1"_s)) ||
+                !control<QAbstractButton>(d1, u"Command1"_s)->isEnabled());
+
+        heard.clear();
+        answerWith(rightAnswer(d1));
+        QLabel* right = control<QLabel>(d1, u"Label1"_s);
+        QVERIFY(heard.sent(QAccessible::NameChanged, right));
+        const auto counted = std::find_if(
+            heard.events.begin(), heard.events.end(),
+            [right](const SpokenEvents::Event& event) { return event.source == right; });
+        QCOMPARE(counted->name, u"Helyes: 1"_s);
+        QVERIFY(heard.sent(QAccessible::DescriptionChanged, control(d1, u"Text1"_s)));
+
+        heard.clear();
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command11"_s), Qt::LeftButton); // Char
+        settle();
+        QWidget* legend = control(d1, u"Label6"_s);
+        QVERIFY(heard.sent(QAccessible::ObjectShow, legend));
+        QCOMPARE(QAccessible::queryAccessibleInterface(legend)->role(), QAccessible::Notification);
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command11"_s), Qt::LeftButton);
+        settle();
+        QVERIFY(heard.sent(QAccessible::ObjectHide, legend));
+    }
+
+    void captionsThatChangeAreAnnounced()
+    {
+        SpokenEvents heard;
+        Form* d4 = openWindow(u"d4"_s);
+        auto* plus = control<QAbstractButton>(d4, u"Plus"_s);
+        QTest::mouseClick(plus, Qt::LeftButton);
+        settle();
+        QCOMPARE(spokenName(plus), u"Base"_s);
+        QVERIFY(heard.sent(QAccessible::NameChanged, plus));
+        heard.clear();
+        QTest::mouseClick(control<QAbstractButton>(d4, u"Command1"_s), Qt::LeftButton);
+        settle();
+        // A new item: the cue, and the answer box that says the whole sentence.
+        QVERIFY(heard.sent(QAccessible::NameChanged, control(d4, u"Label3"_s)));
+        QVERIFY(heard.sent(QAccessible::NameChanged, control(d4, u"Text1"_s)));
+        const QString cue = control<QLabel>(d4, u"Label3"_s)->text().trimmed();
+        QVERIFY(spokenName(control(d4, u"Text1"_s)).contains(cue));
+    }
+
+private:
+    std::unique_ptr<RecordingMessages> messages;
+};
+
+QTEST_MAIN(SpokenWindowsTest)
+#include "test_spoken_windows.moc"

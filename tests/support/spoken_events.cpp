@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "spoken_events.h"
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace zelmo::testing {
+namespace {
+
+SpokenEvents* recorder = nullptr;
+
+void record(QAccessibleEvent* event)
+{
+    if (!recorder)
+        return;
+    QAccessibleInterface* source = event->accessibleInterface();
+    recorder->events.push_back(
+        {event->type(), event->object(), source ? source->text(QAccessible::Name) : QString()});
+}
+
+// Qt sends accessibility events only while the platform says a screen reader listens.
+void setListening(bool listening)
+{
+    if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility* accessibility = platform->accessibility())
+            accessibility->setActive(listening);
+}
+
+} // namespace
+
+SpokenEvents::SpokenEvents()
+{
+    recorder = this;
+    QAccessible::installUpdateHandler(record);
+    setListening(true);
+}
+
+SpokenEvents::~SpokenEvents()
+{
+    setListening(false);
+    QAccessible::installUpdateHandler(nullptr);
+    recorder = nullptr;
+}
+
+bool SpokenEvents::sent(QAccessible::Event type, const QObject* source) const
+{
+    return std::any_of(events.begin(), events.end(), [&](const Event& event) {
+        return event.type == type && event.source == source;
+    });
+}
+
+} // namespace zelmo::testing
