@@ -3,7 +3,6 @@
 
 #include "exercise_frame.h"
 
-#include "entry/accent_keys.h"
 #include "pictures.h"
 #include "shared.h"
 #include "toolkit/accessible.h"
@@ -41,6 +40,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
             makeButton(area, target.name, target.caption, target.place, numberFont());
         // Spoken "2", "3" ... as shown, described by the label before them.
         button->setAccessibleDescription(goToText);
+        goTo_.push_back(button);
         if (target.window.isEmpty()) {
             button->setEnabled(false);
         } else {
@@ -52,8 +52,8 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
     char_ =
         makeButton(area, layout.charName, QStringLiteral("&Char"), layout.charPlace, buttonFont());
     onClick(char_, [this] { toggleLegend(); });
-    legend_ = makeLabel(area, layout.legend.name, layout.legend.leading + legendText,
-                        layout.legend.place, layout.legend.font,
+    legend_ = makeLabel(area, layout.legend.name, layout.legend.text, layout.legend.place,
+                        layout.legend.font,
                         {.foreColor = layout.legend.foreColor,
                          .backColor = layout.legend.backColor,
                          .transparent = false,

@@ -15,7 +15,7 @@ class QPushButton;
 
 // What the four exercise windows share: the frame, the caption "titleText: n.", centring and
 // On Top at load, the Exit button, "Go to exercise:" with its numbered buttons, and the "&Char"
-// button with the legend of the accented-letter keys.
+// button with the legend that the exercise gives it.
 namespace zelmo {
 
 struct GoToButton {
@@ -31,7 +31,7 @@ struct LegendLook {
     QFont font;
     quint32 foreColor;
     quint32 backColor;
-    QString leading; // what stands before the legend text (one space in exercise 1)
+    QString text; // the legend of the accented-letter keys as this exercise shows it
 };
 
 struct ExerciseLayout {
@@ -58,13 +58,11 @@ public:
     // calls this first.
     void load() override;
 
-    QAction* mnuOntop() const { return mnuOntop_; }
-    QPushButton* exitButton() const { return exit_; }
-    QPushButton* charButton() const { return char_; }
-    QLabel* legend() const { return legend_; }
-
     // Shows the other window, then unloads this one.
     void goToWindow(const QString& window);
+
+    // The menu has opened this window (exercise 1 then runs with all persons mixed).
+    virtual void openedFromMenu() {}
 
 protected:
     // After "&Char" the keyboard goes back to the answer entry; each exercise says where.
@@ -74,6 +72,12 @@ protected:
     static QFont buttonFont();
     static QFont numberFont();
 
+    // The shared buttons, for the window's tab chain: Exit, "&Char" and "Go to exercise:" in
+    // the order of the layout.
+    QPushButton* exitButton() const { return exit_; }
+    QPushButton* charButton() const { return char_; }
+    const std::vector<QPushButton*>& goToButtons() const { return goTo_; }
+
 private:
     void toggleLegend();
 
@@ -81,6 +85,7 @@ private:
     QAction* mnuOntop_;
     QPushButton* exit_;
     QPushButton* char_;
+    std::vector<QPushButton*> goTo_;
     QLabel* legend_;
 };
 

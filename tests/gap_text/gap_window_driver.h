@@ -45,16 +45,24 @@ public:
 
     GapTextWindow* const window;
 
-    TextBox* gap(int index) const { return window->gap(index); }
+    const GapRun& run() const { return window->run(); }
+    TextBox* gap(int index) const
+    {
+        return control<TextBox>(window, QStringLiteral("Text1(%1)").arg(index));
+    }
+    TextBox* piece(int index) const
+    {
+        return control<TextBox>(window, QStringLiteral("Text2(%1)").arg(index));
+    }
     QPushButton* button(const QString& name) const { return control<QPushButton>(window, name); }
     QComboBox* subjects() const { return control<QComboBox>(window, QStringLiteral("Combo1")); }
     QLabel* legend() const { return control<QLabel>(window, QStringLiteral("Label3")); }
     QWidget* focus() const { return QApplication::focusWidget(); }
-    int gapCount() const { return int(window->material().gaps.size()); }
+    int gapCount() const { return int(run().material().gaps.size()); }
     QString expected(int gap) const
     {
-        const GapMaterial& material = window->material();
-        return material.subjects[std::size_t(window->subjectIndex())].forms.at(gap);
+        const GapMaterial& material = run().material();
+        return material.subjects[std::size_t(run().subjectIndex())].forms.at(gap);
     }
 
     void click(const QString& name)
@@ -128,7 +136,7 @@ public:
     // Answers the focused gap with its expected form and Enter.
     void answerFocused()
     {
-        const int index = window->gapIndex();
+        const int index = run().gapIndex();
         retype(keysFor(expected(index)));
         enter();
     }

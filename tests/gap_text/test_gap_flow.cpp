@@ -88,21 +88,21 @@ private Q_SLOTS:
         QFETCH(QString, item);
         GapDriver d(window);
         d.choose(item);
-        QCOMPARE(d.window->subjectIndex(), subjectOf(d.window->material(), item));
+        QCOMPARE(d.run().subjectIndex(), subjectOf(d.run().material(), item));
         d.start();
         QCOMPARE(d.focus(), d.gap(0));
         const int count = d.gapCount();
         for (int answered = 0; answered < count; ++answered) {
-            QCOMPARE(d.window->gapIndex(), answered);
+            QCOMPARE(d.run().gapIndex(), answered);
             QCOMPARE(d.focus(), d.gap(answered));
             const QString form = d.expected(answered);
             d.retype(keysFor(form));
             QCOMPARE(d.gap(answered)->text(), form);
             d.enter();
             QVERIFY(d.shownLocked(answered));
-            QCOMPARE(d.window->solvedCount(), answered + 1);
-            QCOMPARE(d.window->expectedForm().at(answered), form);
-            QCOMPARE(d.window->keyTyped(), 0);
+            QCOMPARE(d.run().solvedCount(), answered + 1);
+            QCOMPARE(d.run().expectedForm().at(answered), form);
+            QCOMPARE(d.run().keyTyped(), 0);
         }
         QCOMPARE(messages->events, std::vector<QString>{box(completedText)});
         QCOMPARE(messages->last().style, MessageStyle::Critical);
@@ -125,15 +125,15 @@ private Q_SLOTS:
         d.start();
         d.answerFocused(); // gap 0
         d.answerFocused(); // gap 1
-        QCOMPARE(d.window->gapIndex(), 2);
+        QCOMPARE(d.run().gapIndex(), 2);
         d.clickGap(last);
         d.answerFocused();
         QCOMPARE(d.focus(), d.gap(2));
-        QCOMPARE(d.window->gapIndex(), 2);
+        QCOMPARE(d.run().gapIndex(), 2);
         d.clickGap(last - 1);
         d.answerFocused();
         QCOMPARE(d.focus(), d.gap(2));
-        QCOMPARE(d.window->solvedCount(), 4);
+        QCOMPARE(d.run().solvedCount(), 4);
         QVERIFY(messages->events.empty());
     }
 
@@ -169,9 +169,9 @@ private Q_SLOTS:
         if (right) {
             QVERIFY(messages->events.empty());
             QVERIFY(d.shownLocked(a));
-            QCOMPARE(d.window->solvedCount(), 1);
+            QCOMPARE(d.run().solvedCount(), 1);
             QCOMPARE(d.focus(), d.gap(b));
-            QCOMPARE(d.window->gapIndex(), b);
+            QCOMPARE(d.run().gapIndex(), b);
             QCOMPARE(d.gap(b)->selStart(), d.gap(b)->text().size()); // the caret at the end
         } else {
             QCOMPARE(messages->events, (std::vector<QString>{u"beep"_s, wrongBox()}));
@@ -180,10 +180,10 @@ private Q_SLOTS:
             QVERIFY(!d.locked(a));
             QCOMPARE(d.gap(a)->text(), u"xyz"_s);
             QCOMPARE(d.focus(), d.gap(a));
-            QCOMPARE(d.window->gapIndex(), a);
-            QCOMPARE(d.window->solvedCount(), 0);
+            QCOMPARE(d.run().gapIndex(), a);
+            QCOMPARE(d.run().solvedCount(), 0);
         }
-        QCOMPARE(d.window->keyTyped(), 0);
+        QCOMPARE(d.run().keyTyped(), 0);
         QVERIFY(!d.locked(b));
         // Moving on without typing tests nothing more.
         messages->clear();
@@ -207,7 +207,7 @@ private Q_SLOTS:
         testing::settle();
         QCOMPARE(messages->events, (std::vector<QString>{u"beep"_s, wrongBox()}));
         QCOMPARE(d.focus(), d.gap(4));
-        QCOMPARE(d.window->gapIndex(), 4);
+        QCOMPARE(d.run().gapIndex(), 4);
         QVERIFY(!d.locked(1));
     }
 
@@ -234,11 +234,11 @@ private Q_SLOTS:
         d.enter();
         QVERIFY(d.shownLocked(gap));
         QCOMPARE(d.focus(), d.gap(gap));
-        QCOMPARE(d.window->gapIndex(), gap);
-        QCOMPARE(d.window->solvedCount(), 1);
+        QCOMPARE(d.run().gapIndex(), gap);
+        QCOMPARE(d.run().solvedCount(), 1);
         d.enter();
         d.click(u"Command4"_s);
-        QCOMPARE(d.window->solvedCount(), 1);
+        QCOMPARE(d.run().solvedCount(), 1);
         QVERIFY(d.shownLocked(gap));
         QVERIFY(messages->events.empty());
     }
@@ -301,7 +301,7 @@ private Q_SLOTS:
             d.retype(keysFor(input));
         d.enter();
         QCOMPARE(d.gap(gap)->text(), shown);
-        QCOMPARE(d.window->solvedCount(), right ? 1 : 0);
+        QCOMPARE(d.run().solvedCount(), right ? 1 : 0);
         if (right) {
             QVERIFY(d.shownLocked(gap));
             QVERIFY(messages->events.empty());
@@ -325,10 +325,10 @@ private Q_SLOTS:
         QCOMPARE(messages->last().style, MessageStyle::Exclamation);
         QCOMPARE(messages->last().caption, shared().titleText);
         QCOMPARE(d.focus(), d.gap(3));
-        QCOMPARE(d.gap(3)->text(), d.window->material().baseForms.at(3));
+        QCOMPARE(d.gap(3)->text(), d.run().material().baseForms.at(3));
         QVERIFY(!d.locked(3));
-        QCOMPARE(d.window->solvedCount(), 0);
-        QCOMPARE(d.window->expectedForm().at(3), d.expected(3));
+        QCOMPARE(d.run().solvedCount(), 0);
+        QCOMPARE(d.run().expectedForm().at(3), d.expected(3));
     }
 
     // Typing in a gap and then pressing Solution, Help or Char, with the mouse or by its access
@@ -380,10 +380,10 @@ private Q_SLOTS:
         }
         QCOMPARE(messages->events, expected);
         QCOMPARE(d.focus(), d.gap(4));
-        QCOMPARE(d.window->gapIndex(), 4);
+        QCOMPARE(d.run().gapIndex(), 4);
         QCOMPARE(d.locked(4), right);
-        QCOMPARE(d.window->solvedCount(), right ? 1 : 0);
-        QCOMPARE(d.window->keyTyped(), 0);
+        QCOMPARE(d.run().solvedCount(), right ? 1 : 0);
+        QCOMPARE(d.run().keyTyped(), 0);
     }
 
     // Before Start: Enter and Solution do nothing, Help shows its text, Char toggles the legend;
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QVERIFY(d.legend()->isHidden());
         for (int i = 0; i < d.gapCount(); ++i)
             QVERIFY(d.locked(i));
-        QCOMPARE(d.window->solvedCount(), 0);
+        QCOMPARE(d.run().solvedCount(), 0);
     }
 
     // Keys in an accepted gap set keyTyped; the test of that locked gap on leaving it stops at
@@ -426,16 +426,16 @@ private Q_SLOTS:
         d.clickGap(0);
         d.type(u"k"_s);
         QCOMPARE(d.gap(0)->text(), d.expected(0));
-        QCOMPARE(d.window->keyTyped(), 1);
+        QCOMPARE(d.run().keyTyped(), 1);
         d.clickGap(3);
         QVERIFY(messages->events.empty());
-        QCOMPARE(d.window->keyTyped(), 1);
-        QCOMPARE(d.window->gapIndex(), 3);
+        QCOMPARE(d.run().keyTyped(), 1);
+        QCOMPARE(d.run().gapIndex(), 3);
         d.clickGap(6);
         // Gap 3 still shows its verb, which no subject takes as it is there.
         QCOMPARE(messages->events, (std::vector<QString>{u"beep"_s, wrongBox()}));
         QCOMPARE(d.focus(), d.gap(3));
-        QCOMPARE(d.window->keyTyped(), 0);
+        QCOMPARE(d.run().keyTyped(), 0);
     }
 
     // Choosing a subject in the middle of a run (also the one already chosen) puts every gap
@@ -455,7 +455,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(bool, same);
         GapDriver d(window);
-        const GapMaterial& material = d.window->material();
+        const GapMaterial& material = d.run().material();
         const auto s =
             std::find_if(scenarios().begin(), scenarios().end(), [&](const Scenario& each) {
                 return window == QLatin1String(each.window);
@@ -465,12 +465,12 @@ private Q_SLOTS:
         d.answerFocused();
         d.answerFocused();
         d.type(u"abc"_s); // in gap 2, not tested yet
-        QCOMPARE(d.window->keyTyped(), 1);
+        QCOMPARE(d.run().keyTyped(), 1);
         d.choose(item);
-        QCOMPARE(d.window->subjectIndex(), subjectOf(material, item));
-        QCOMPARE(d.window->solvedCount(), 0);
-        QCOMPARE(d.window->keyTyped(), 0);
-        QCOMPARE(d.window->gapClicked(), 0);
+        QCOMPARE(d.run().subjectIndex(), subjectOf(material, item));
+        QCOMPARE(d.run().solvedCount(), 0);
+        QCOMPARE(d.run().keyTyped(), 0);
+        QCOMPARE(d.run().gapClicked(), 0);
         for (int i = 0; i < d.gapCount(); ++i) {
             QVERIFY(d.locked(i));
             QVERIFY(d.shownOpen(i));
@@ -501,15 +501,15 @@ private Q_SLOTS:
         GapDriver d(window);
         QCOMPARE(d.focus(), d.gap(0));
         d.type(u"x"_s);
-        QCOMPARE(d.window->keyTyped(), 1);
-        QCOMPARE(d.gap(0)->text(), d.window->material().baseForms.at(0));
+        QCOMPARE(d.run().keyTyped(), 1);
+        QCOMPARE(d.gap(0)->text(), d.run().material().baseForms.at(0));
         d.clickGap(2); // and into another locked gap, so that Start really moves the focus
         d.start();
         QVERIFY(messages->events.empty());
         QCOMPARE(d.focus(), d.gap(0));
         QVERIFY(!d.locked(0));
-        QCOMPARE(d.window->keyTyped(), 0);
-        QCOMPARE(d.window->solvedCount(), 0);
+        QCOMPARE(d.run().keyTyped(), 0);
+        QCOMPARE(d.run().solvedCount(), 0);
     }
 
     // The last gap accepted by clicking away from it: the focus is on Restart by the time the
@@ -529,7 +529,7 @@ private Q_SLOTS:
         d.clickGap(1);
         QCOMPARE(messages->events, std::vector<QString>{box(completedText)});
         QCOMPARE(d.focus(), d.button(u"Command1"_s));
-        QCOMPARE(d.window->gapIndex(), 1);
+        QCOMPARE(d.run().gapIndex(), 1);
         messages->clear();
         d.click(u"Command4"_s);
         QVERIFY(messages->events.empty());
@@ -539,8 +539,8 @@ private Q_SLOTS:
         d.click(u"Command10"_s);
         QVERIFY(d.legend()->isVisible());
         QCOMPARE(d.focus(), d.button(u"Command10"_s));
-        QCOMPARE(d.window->gapIndex(), 1);
-        QCOMPARE(d.window->solvedCount(), last + 1);
+        QCOMPARE(d.run().gapIndex(), 1);
+        QCOMPARE(d.run().solvedCount(), last + 1);
     }
 
     // Enter on the focused Restart reopens every gap on its verb for the same subject.
@@ -551,25 +551,25 @@ private Q_SLOTS:
         GapDriver d(window);
         d.start();
         QStringList pieces;
-        for (std::size_t i = 0; i < d.window->material().pieces.size(); ++i)
-            pieces << d.window->piece(int(i))->text();
+        for (std::size_t i = 0; i < d.run().material().pieces.size(); ++i)
+            pieces << d.piece(int(i))->text();
         for (int i = 0; i < d.gapCount(); ++i)
             d.answerFocused();
         messages->clear();
         d.enter(); // Restart has the focus
         QVERIFY(messages->events.empty());
-        QCOMPARE(d.window->solvedCount(), 0);
+        QCOMPARE(d.run().solvedCount(), 0);
         QVERIFY(!d.button(u"Command1"_s)->isEnabled());
         QVERIFY(d.button(u"Command2"_s)->isEnabled());
         QCOMPARE(d.focus(), d.gap(0));
         for (int i = 0; i < d.gapCount(); ++i) {
             QVERIFY(!d.locked(i) && d.shownOpen(i));
-            QCOMPARE(d.gap(i)->text(), d.window->material().baseForms.at(i));
+            QCOMPARE(d.gap(i)->text(), d.run().material().baseForms.at(i));
         }
-        for (std::size_t i = 0; i < d.window->material().pieces.size(); ++i)
-            QCOMPARE(d.window->piece(int(i))->text(), pieces.at(qsizetype(i)));
+        for (std::size_t i = 0; i < d.run().material().pieces.size(); ++i)
+            QCOMPARE(d.piece(int(i))->text(), pieces.at(qsizetype(i)));
         d.answerFocused();
-        QCOMPARE(d.window->solvedCount(), 1);
+        QCOMPARE(d.run().solvedCount(), 1);
         QVERIFY(messages->events.empty());
     }
 

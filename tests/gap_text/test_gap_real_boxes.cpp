@@ -48,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(seen.at(0), u"The correct solution is: "_s + d.expected(2));
         QCOMPARE(seen.at(1), shared().wrongText);
         QTRY_COMPARE(QApplication::focusWidget(), d.gap(2));
-        QCOMPARE(d.window->gapIndex(), 2);
+        QCOMPARE(d.run().gapIndex(), 2);
         // A wrong answer left by a click: the message once, then the focus back in the gap
         // tested, which is current again.
         d.clickGap(2);
@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(seen.at(2), shared().wrongText);
         QTRY_COMPARE(QApplication::focusWidget(), d.gap(2));
         testing::settle();
-        QCOMPARE(d.window->gapIndex(), 2);
+        QCOMPARE(d.run().gapIndex(), 2);
         d.retype(testing::keysFor(d.expected(2)));
         d.enter();
         QVERIFY(d.shownLocked(2));
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), d.gap(1));
         QVERIFY(!d.locked(1));
         QCOMPARE(d.gap(1)->text(), u"rossz"_s);
-        QCOMPARE(d.window->solvedCount(), 0);
+        QCOMPARE(d.run().solvedCount(), 0);
     }
 };
 

@@ -20,8 +20,8 @@ namespace {
 QStringList piecesOf(const GapDriver& d)
 {
     QStringList texts;
-    for (std::size_t i = 0; i < d.window->material().pieces.size(); ++i)
-        texts << d.window->piece(int(i))->text();
+    for (std::size_t i = 0; i < d.run().material().pieces.size(); ++i)
+        texts << d.piece(int(i))->text();
     return texts;
 }
 
@@ -241,8 +241,8 @@ private Q_SLOTS:
         QFETCH(QList<int>, leftAligned);
         QFETCH(QColor, gapBack);
         GapDriver d(window);
-        for (std::size_t i = 0; i < d.window->material().pieces.size(); ++i) {
-            TextBox* piece = d.window->piece(int(i));
+        for (std::size_t i = 0; i < d.run().material().pieces.size(); ++i) {
+            TextBox* piece = d.piece(int(i));
             QCOMPARE(piece->frameShape(), QFrame::NoFrame);
             QCOMPARE(piece->backColor(), QColor(240, 240, 240));
             QCOMPARE(piece->locked(), piecesLocked);
@@ -260,10 +260,10 @@ private Q_SLOTS:
         }
         // Typing changes no locked gap and no gap maps keys into a piece.
         d.type(u"x'"_s);
-        QCOMPARE(d.gap(0)->text(), d.window->material().baseForms.at(0));
+        QCOMPARE(d.gap(0)->text(), d.run().material().baseForms.at(0));
         if (!piecesLocked) {
-            QTest::keyClicks(d.window->piece(1), u"'"_s);
-            QVERIFY(d.window->piece(1)->text().contains(u'\''));
+            QTest::keyClicks(d.piece(1), u"'"_s);
+            QVERIFY(d.piece(1)->text().contains(u'\''));
         }
     }
 
@@ -372,11 +372,11 @@ private Q_SLOTS:
         GapDriver d(u"d2"_s);
         auto* window = qobject_cast<D2Window*>(d.window);
         QVERIFY(window);
-        QCOMPARE(window->personIndex(), 1);
-        QCOMPARE(d.window->piece(0)->text(), u"Én"_s);
+        QCOMPARE(d.run().subjectIndex(), 1);
+        QCOMPARE(d.piece(0)->text(), u"Én"_s);
         d.start();
-        QCOMPARE(d.window->piece(0)->text(), u"(Én)"_s);
-        QCOMPARE(d.window->piece(12)->text(), u"a barátaimat."_s);
+        QCOMPARE(d.piece(0)->text(), u"(Én)"_s);
+        QCOMPARE(d.piece(12)->text(), u"a barátaimat."_s);
         QCOMPARE(d.expected(0), u"lakom"_s);
     }
 
@@ -412,7 +412,7 @@ private Q_SLOTS:
         d.answerFocused();
         d.choose(u"Laci és én"_s);
         QCOMPARE(piecesOf(d), laciAndI);
-        QCOMPARE(d.window->solvedCount(), 0);
+        QCOMPARE(d.run().solvedCount(), 0);
         QVERIFY(d.button(u"Command1"_s)->isEnabled());
         d.choose(u"Laci és Kati"_s);
         d.start();

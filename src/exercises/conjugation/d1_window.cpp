@@ -61,7 +61,7 @@ ExerciseLayout D1Window::layout()
                    .font = sansSerif(12),
                    .foreColor = 0x00004080,
                    .backColor = white,
-                   .leading = QStringLiteral(" ")},
+                   .text = QStringLiteral(" ") + legendText},
     };
 }
 

@@ -70,7 +70,7 @@ ExerciseLayout D4Window::layout()
                    .font = serif12(),
                    .foreColor = 0x00000000,
                    .backColor = white,
-                   .leading = QString()},
+                   .text = legendText},
     };
 }
 

@@ -3,6 +3,7 @@
 
 #include "d3_window.h"
 
+#include "entry/accent_keys.h"
 #include "shell/toolkit/units.h"
 #include "suffix_gap_text.h"
 
@@ -38,7 +39,7 @@ ExerciseLayout D3Window::layout()
                    .font = historicFont(QStringLiteral("Times New Roman"), 13.5),
                    .foreColor = 0x00C0FFFF,
                    .backColor = 0x00404040,
-                   .leading = QString()},
+                   .text = legendText},
     };
 }
 

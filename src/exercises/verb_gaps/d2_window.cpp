@@ -3,6 +3,7 @@
 
 #include "d2_window.h"
 
+#include "entry/accent_keys.h"
 #include "shell/toolkit/units.h"
 #include "verb_gap_text.h"
 
@@ -39,7 +40,7 @@ ExerciseLayout D2Window::layout()
                    .font = historicFont(QStringLiteral("MS Serif"), 13.5),
                    .foreColor = 0x00C0FFFF,
                    .backColor = 0x00404040,
-                   .leading = QString()},
+                   .text = legendText},
     };
 }
 

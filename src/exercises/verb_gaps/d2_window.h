@@ -14,9 +14,6 @@ class D2Window : public GapTextWindow {
 public:
     D2Window();
 
-    // The chosen subject is a grammatical person here (0 Anna, 1 én, ... 5 Annáék).
-    int personIndex() const { return subjectIndex(); }
-
     static ExerciseLayout layout();
     static GapWindowLook look();
 };

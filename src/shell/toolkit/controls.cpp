@@ -188,4 +188,17 @@ QTimer* makeTimer(QObject* parent, const QString& name, int intervalMs)
     return timer;
 }
 
+void setTabChain(const std::vector<QWidget*>& controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        Q_ASSERT_X(control, "setTabChain", "a control of the tab chain is missing");
+        if (!control)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 } // namespace zelmo

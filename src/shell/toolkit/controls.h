@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 // Building the controls of a window at their stored places, and wiring their handlers so that
 // every handler runs under the window rules of dispatch.h.
@@ -60,5 +61,9 @@ void onChoose(QComboBox* list, std::function<void()> handler);
 void onTick(QTimer* timer, std::function<void()> handler);
 
 QTimer* makeTimer(QObject* parent, const QString& name, int intervalMs);
+
+// The tab order of a window: each control follows the one before it. Every control must be
+// there (asserted in debug builds); a control missing in a release build is skipped.
+void setTabChain(const std::vector<QWidget*>& controls);
 
 } // namespace zelmo

@@ -3,13 +3,12 @@
 
 #pragma once
 
+#include "message_style.h"
+
 #include <QString>
 
 // Modal message boxes and the system beep, behind one service so that tests can record them.
 namespace zelmo {
-
-// The message-box styles: the icon beside the single OK button.
-enum class MessageStyle { Critical = 16, Exclamation = 48, Information = 64 };
 
 class MessageService {
 public:

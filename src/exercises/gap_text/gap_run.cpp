@@ -1,0 +1,233 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gap_run.h"
+
+#include "exercises/help_texts.h"
+#include "gap_rules.h"
+
+namespace zelmo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString completedText = u"You have completed the exercise. If you want to restart it, "
+                              u"click the \"Restart\" button."_s;
+const QString solutionText = u"The correct solution is: "_s;
+
+} // namespace
+
+GapRun::GapRun(const GapMaterial& material, bool nextOffBeforeCompletion)
+    : material_(material)
+    , nextOffBeforeCompletion_(nextOffBeforeCompletion)
+    , open_(material.gaps.size(), false)
+    , lastGap_(int(material.gaps.size()) - 1)
+    , expectedForm_(qsizetype(material.gaps.size()))
+{
+}
+
+bool GapRun::gapOpen(int index) const
+{
+    return index >= 0 && index <= lastGap_ && open_[std::size_t(index)];
+}
+
+GapOutcome GapRun::load()
+{
+    subjectIndex_ = material_.firstSubject;
+    GapOutcome outcome;
+    if (lastGap_ >= 0) {
+        outcome.focus = GapOutcome::Focus::Gap;
+        outcome.focusGap = 0;
+    }
+    return outcome;
+}
+
+GapOutcome GapRun::chooseSubject(const QString& item)
+{
+    GapOutcome outcome;
+    const int chosen = subjectOf(material_, item);
+    if (chosen >= 0) {
+        subjectIndex_ = chosen;
+        outcome.pieces = material_.subjects[std::size_t(chosen)].whenChosen;
+    }
+    outcome.startEnabled = true;
+    outcome.focus = GapOutcome::Focus::Start;
+    Change(outcome);
+    return outcome;
+}
+
+void GapRun::Change(GapOutcome& outcome)
+{
+    outcome.startCaption = u"&Start"_s;
+    outcome.nextEnabled = false;
+    running_ = false;
+    solvedCount_ = 0;
+    // Keys typed before the reset are not the learner's answer to anything any more.
+    keyTyped_ = 0;
+    gapClicked_ = 0;
+    for (int i = 0; i <= lastGap_; ++i) {
+        open_[std::size_t(i)] = false;
+        outcome.gaps.push_back({i, GapOutcome::Look::Waiting, material_.baseForms.value(i)});
+    }
+}
+
+GapOutcome GapRun::start()
+{
+    GapOutcome outcome;
+    solvedCount_ = 0;
+    // A key that went down in a gap before Start answered nothing: the move to gap 0 must not
+    // test a gap.
+    keyTyped_ = 0;
+    gapClicked_ = 0;
+    // Start can only be pressed while every gap is locked, so every gap opens.
+    for (int i = 0; i <= lastGap_; ++i) {
+        open_[std::size_t(i)] = true;
+        outcome.gaps.push_back({i, GapOutcome::Look::Open, material_.baseForms.value(i)});
+    }
+    outcome.pieces = material_.subjects[std::size_t(subjectIndex_)].atStart;
+    outcome.startEnabled = false;
+    outcome.nextEnabled = true;
+    running_ = true;
+    if (lastGap_ >= 0) {
+        outcome.focus = GapOutcome::Focus::Gap;
+        outcome.focusGap = 0;
+    }
+    return outcome;
+}
+
+GapOutcome GapRun::next(const QString& gapText)
+{
+    GapOutcome outcome;
+    testGap(gapText, outcome);
+    return outcome;
+}
+
+GapOutcome GapRun::gapEntered(int index, const QString& leftText)
+{
+    GapOutcome outcome;
+    gapClickedAt();
+    // Leaving a gap after typing in it tests that gap: gapIndex still names it. As gapClicked is
+    // already set, a right answer there leaves the focus in the gap the learner went to.
+    if (keyTyped_ == 1)
+        testGap(leftText, outcome);
+    // The gap that has arrived is current; a failed test has sent the focus back to the one it
+    // tested, whose own arrival follows and makes that one current again.
+    gapIndex_ = index;
+    outcome.gaps.push_back({index, {}, {}, true});
+    return outcome;
+}
+
+void GapRun::gapClickedAt()
+{
+    if (running_)
+        gapClicked_ = 1;
+}
+
+void GapRun::keyDownInGap()
+{
+    gapClicked_ = 0;
+    keyTyped_ = 1;
+}
+
+void GapRun::testGap(const QString& gapText, GapOutcome& outcome)
+{
+    if (!currentGapOpen())
+        return;
+    const QString tidied = sp(gapText, u"  "_s, outcome);
+    const QString& expected = expectedForm_[gapIndex_] =
+        expectedFormOf(material_, subjectIndex_, gapIndex_);
+    if (isRightForm(tidied, expected))
+        Oke(outcome);
+    else
+        hiba(outcome);
+    if (keyTyped_ == 1)
+        keyTyped_ = 0;
+}
+
+QString GapRun::sp(const QString& gapText, const QString& find, GapOutcome& outcome) const
+{
+    const QString after = replacedBySpace(gapText, find);
+    if (after != gapText)
+        outcome.gaps.push_back({gapIndex_, {}, after, true});
+    return after;
+}
+
+void GapRun::Oke(GapOutcome& outcome)
+{
+    open_[std::size_t(gapIndex_)] = false;
+    outcome.gaps.push_back({gapIndex_, GapOutcome::Look::Solved, {}});
+    ++solvedCount_;
+    if (solvedCount_ == lastGap_ + 1)
+        complete(outcome);
+    else
+        dodo(outcome);
+}
+
+void GapRun::complete(GapOutcome& outcome)
+{
+    outcome.nextOffBeforeMessage = nextOffBeforeCompletion_;
+    outcome.message = RunMessage::box(completedText, MessageStyle::Critical);
+    running_ = false;
+    outcome.nextEnabled = false;
+    outcome.startEnabled = true;
+    outcome.startCaption = u"&Restart"_s;
+    outcome.focus = GapOutcome::Focus::Start;
+}
+
+void GapRun::dodo(GapOutcome& outcome)
+{
+    if (gapClicked_ == 1)
+        return;
+    // Oke calls this only while a gap is open; one round over the gaps finds it.
+    for (int step = 0; step <= lastGap_; ++step) {
+        gapIndex_ = gapIndex_ < lastGap_ ? gapIndex_ + 1 : 0;
+        if (gapOpen(gapIndex_)) {
+            focusCurrentGap(outcome);
+            return;
+        }
+    }
+}
+
+void GapRun::hiba(GapOutcome& outcome) const
+{
+    outcome.message = RunMessage::wrongAnswer();
+    focusCurrentGap(outcome);
+}
+
+GapOutcome GapRun::solution()
+{
+    GapOutcome outcome;
+    if (!currentGapOpen())
+        return outcome;
+    const QString& expected = expectedForm_[gapIndex_] =
+        expectedFormOf(material_, subjectIndex_, gapIndex_);
+    outcome.message = RunMessage::box(solutionText + expected, MessageStyle::Exclamation);
+    focusCurrentGap(outcome);
+    return outcome;
+}
+
+GapOutcome GapRun::help()
+{
+    GapOutcome outcome = answerEntry();
+    outcome.message = RunMessage::box(helpText(2), MessageStyle::Information);
+    return outcome;
+}
+
+GapOutcome GapRun::answerEntry() const
+{
+    GapOutcome outcome;
+    if (currentGapOpen())
+        focusCurrentGap(outcome);
+    return outcome;
+}
+
+void GapRun::focusCurrentGap(GapOutcome& outcome) const
+{
+    if (gapIndex_ >= 0 && gapIndex_ <= lastGap_) {
+        outcome.focus = GapOutcome::Focus::Gap;
+        outcome.focusGap = gapIndex_;
+    }
+}
+
+} // namespace zelmo
