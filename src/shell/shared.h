@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "run_message.h"
+
 #include <QString>
 
 class QAction;
@@ -29,5 +31,8 @@ void toggleOnTop(QWidget* window, QAction* mnuOntop);
 
 // The wrong-answer reaction shared by every exercise: the beep, then wrongText in a box.
 void showWrongAnswer();
+
+// The box a step of a run asks for, under the title titleText; nothing for none.
+void showMessage(const RunMessage& message);
 
 } // namespace zelmo

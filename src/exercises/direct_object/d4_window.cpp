@@ -5,10 +5,8 @@
 
 #include "d4_background.h"
 #include "entry/accent_keys.h"
-#include "entry/answers.h"
 #include "shell/shared.h"
 #include "shell/toolkit/controls.h"
-#include "shell/toolkit/messages.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
@@ -26,17 +24,6 @@ constexpr quint32 white = 0x00FFFFFF;
 const QString taskText = QStringLiteral("4. Put in the right form of the direct object.");
 const QString plusHint = QStringLiteral("If you want to practise with an extended variant of the "
                                         "selected exercise, click the \"Plus\" button.");
-const QString capitalWarning = QStringLiteral("Attention to capital letters!");
-const QString accomplished =
-    QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
-                   "the\"Restart\" button.");
-const QString solutionText = QStringLiteral("The correct solution is: ");
-const QString helpText = QStringLiteral(
-    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
-    "Go on.\r\n\r\nIf you want to see how to type the special Hungarian characters (á, é etc.) on "
-    "an "
-    "English keyboard, click the \"Char\" button. If you want that information to desappear, "
-    "click again.");
 
 QFont serif12() { return historicFont(QStringLiteral("MS Serif"), 12); }
 
@@ -140,11 +127,11 @@ void D4Window::buildControls()
     plus_ = makeButton(area, QStringLiteral("Plus"), QStringLiteral("&Plus"),
                        twips(8160, 4920, 975, 495), formFont);
 
-    onClick(command1_, [this] { start(); });
-    onClick(command2_, [this] { next(); });
-    onClick(command8_, [this] { solution(); });
-    onClick(command4_, [this] { help(); });
-    onClick(plus_, [this] { switchSet(); });
+    onClick(command1_, [this] { show(drill_.start()); });
+    onClick(command2_, [this] { show(drill_.next(text1_->text(), text2_->text())); });
+    onClick(command8_, [this] { show(drill_.solution()); });
+    onClick(command4_, [this] { show(drill_.help()); });
+    onClick(plus_, [this] { show(drill_.plus()); });
     text1_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
     text1_->onGotFocus([this] { text1_->moveCaretToEnd(); });
     text2_->onGotFocus([this] { text2_->moveCaretToEnd(); });
@@ -157,16 +144,11 @@ void D4Window::setTabOrder()
     // transcript are reached with the mouse.
     text3_->setFocusPolicy(Qt::ClickFocus);
     text4_->setFocusPolicy(Qt::ClickFocus);
-    QWidget* area = client();
-    const QStringList chain{
-        QStringLiteral("Text2"),    QStringLiteral("Text1"),     QStringLiteral("Command2"),
-        QStringLiteral("Command1"), QStringLiteral("Command8"),  QStringLiteral("Command4"),
-        QStringLiteral("Command3"), QStringLiteral("Command5"),  QStringLiteral("Command6"),
-        QStringLiteral("Command7"), QStringLiteral("Command10"), QStringLiteral("Plus"),
-        QStringLiteral("Command9")};
-    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
-        QWidget::setTabOrder(area->findChild<QWidget*>(chain[i]),
-                             area->findChild<QWidget*>(chain[i + 1]));
+    std::vector<QWidget*> chain{text2_,    text1_,    command2_,   command1_,
+                                command8_, command4_, exitButton()};
+    chain.insert(chain.end(), goToButtons().begin(), goToButtons().end());
+    chain.insert(chain.end(), {plus_, charButton()});
+    setTabChain(chain);
 }
 
 bool D4Window::eventFilter(QObject* watched, QEvent* event)
@@ -180,141 +162,73 @@ void D4Window::load()
 {
     ExerciseWindow::load();
     label2_->setText(taskText);
-    drill_.elejelista();
-    drill_.veglista();
-    drill_.kulcslista();
-    drill_.kerdlista();
-    drill_.plusMode = 0;
-    command1_->setFocus(); // where the focus is when the window first shows
+    show(drill_.load());
 }
 
-void D4Window::focusAnswerEntry() { text1_->setFocus(); }
+void D4Window::focusAnswerEntry() { show(drill_.answerEntry()); }
 
-void D4Window::start()
+void D4Window::show(const direct_object::Outcome& outcome)
 {
-    command2_->setEnabled(true);
-    setDefaultButton(command2_);
-    drill_.beginRun(); // nothing solved, every cue back, the first item of the set
-    if (drill_.plusMode == 0)
-        label1_->setVisible(true);
-    showItem(true);
-    text4_->setText(QString());
-    text1_->setText(QString());
-    text1_->setFocus();
-    command1_->setEnabled(false);
-}
-
-void D4Window::next()
-{
-    sp();
-    if (text2_->text().isEmpty())
-        Upper();
-    if (drill_.isRight(text1_->text()))
-        tovabb();
-    else
-        rossz();
-}
-
-void D4Window::sp() { setAnswerText(shrinkSpaces(text1_->text())); }
-
-void D4Window::Upper()
-{
-    const QString trimmed = trimSpaces(text1_->text());
-    const QString capital = direct_object::capitalizeFirst(trimmed);
-    setAnswerText(capital);
-    if (capital != trimmed) {
-        beep();
-        msgBox(capitalWarning, MessageStyle::Exclamation, shared().titleText);
+    using direct_object::Outcome;
+    if (outcome.tidiedAnswer && *outcome.tidiedAnswer != text1_->text()) {
+        // The whole text selected and overwritten, so the caret stands after it.
+        text1_->selectAll();
+        text1_->setSelText(*outcome.tidiedAnswer);
     }
-}
-
-void D4Window::rossz() { showWrongAnswer(); }
-
-void D4Window::tovabb()
-{
-    if (drill_.solvedCount < drill_.runLimit) {
-        appendToTranscript(drill_.transcriptLine());
+    showMessage(outcome.warning);
+    if (outcome.nextEnabled == true)
+        command2_->setEnabled(true);
+    if (outcome.nextDefault == true)
+        setDefaultButton(command2_);
+    if (outcome.plusHintVisible)
+        label1_->setVisible(*outcome.plusHintVisible);
+    if (outcome.plusCaption)
+        plus_->setText(*outcome.plusCaption);
+    if (outcome.transcriptCleared)
+        text4_->setText(QString());
+    if (!outcome.transcriptLine.isEmpty()) {
+        // At the end of what the box holds, whatever the learner has typed into it.
+        QTextCursor end = text4_->textCursor();
+        end.movePosition(QTextCursor::End);
+        end.insertText(outcome.transcriptLine);
+    }
+    if (outcome.answerCleared)
         text1_->setText(QString());
-        drill_.moveOn();
-        showItem(false);
-        return;
+    if (outcome.sentence) {
+        label3_->setText(outcome.sentence->cue);
+        text2_->setText(outcome.sentence->start);
+        text3_->setText(outcome.sentence->end);
+        // The answer box says the whole item: the cue and the sentence around the gap.
+        text1_->setAccessibleName(outcome.sentence->cue.isEmpty()
+                                      ? QStringLiteral("Answer")
+                                      : QStringLiteral("Answer for %1: %2 … %3")
+                                            .arg(label3_->text().trimmed(),
+                                                 text2_->text().trimmed(),
+                                                 text3_->text().trimmed()));
     }
-    // This right answer ends the run.
-    beep();
-    appendToTranscript(drill_.closingLine());
-    drill_.finishRun();
-    text1_->setText(QString());
-    text2_->setText(QString());
-    text3_->setText(QString());
-    label3_->clear();
-    text1_->setAccessibleName(QStringLiteral("Answer"));
-    setDefaultButton(nullptr);
-    command2_->setEnabled(false);
-    msgBox(accomplished, MessageStyle::Critical, shared().titleText);
-    command1_->setEnabled(true);
-    command1_->setText(QStringLiteral("&Restart"));
-    command1_->setFocus();
-}
-
-void D4Window::showItem(bool firstOfRun)
-{
-    if (!drill_.hasItem())
-        return;
-    const int i = drill_.itemIndex;
-    label3_->setText(drill_.cueTexts[i]);
-    text2_->setText(drill_.startTexts[i]);
-    text3_->setText(firstOfRun ? QLatin1Char(' ') + drill_.endTexts[i] : drill_.endTexts[i]);
-    // The answer box says the whole item: the cue and the sentence around the gap.
-    text1_->setAccessibleName(
-        QStringLiteral("Answer for %1: %2 … %3")
-            .arg(label3_->text().trimmed(), text2_->text().trimmed(), text3_->text().trimmed()));
-}
-
-void D4Window::solution()
-{
-    if (!command2_->isEnabled() || !drill_.hasItem())
-        return;
-    msgBox(solutionText + drill_.keyTexts[drill_.itemIndex], MessageStyle::Information,
-           shared().titleText);
-    text1_->setFocus();
-}
-
-void D4Window::help()
-{
-    msgBox(helpText, MessageStyle::Information, shared().titleText);
-    text1_->setFocus();
-}
-
-void D4Window::switchSet()
-{
-    if (drill_.plusMode == 0) {
-        label1_->setVisible(false);
-        plus_->setText(QStringLiteral("Base"));
-    } else {
-        label1_->setVisible(true);
-        plus_->setText(QStringLiteral("Plus"));
+    if (outcome.nextDefault == false)
+        setDefaultButton(nullptr);
+    if (outcome.nextEnabled == false)
+        command2_->setEnabled(false);
+    showMessage(outcome.message);
+    // Start comes on before the focus moves and goes off after it, so that the focus never
+    // falls to a button that is about to change.
+    if (outcome.startEnabled == true)
+        command1_->setEnabled(true);
+    if (outcome.startCaption)
+        command1_->setText(*outcome.startCaption);
+    switch (outcome.focus) {
+    case Outcome::Focus::Stay:
+        break;
+    case Outcome::Focus::Answer:
+        text1_->setFocus();
+        break;
+    case Outcome::Focus::Start:
+        command1_->setFocus();
+        break;
     }
-    drill_.switchSet();
-    command1_->setEnabled(true);
-    command2_->setEnabled(false);
-    command1_->setFocus();
-}
-
-void D4Window::appendToTranscript(const QString& line)
-{
-    // At the end of what the box holds, whatever the learner has typed into it.
-    QTextCursor end = text4_->textCursor();
-    end.movePosition(QTextCursor::End);
-    end.insertText(line);
-}
-
-void D4Window::setAnswerText(const QString& text)
-{
-    // The whole text selected and overwritten, so the caret stands after it.
-    if (text == text1_->text())
-        return;
-    text1_->selectAll();
-    text1_->setSelText(text);
+    if (outcome.startEnabled == false)
+        command1_->setEnabled(false);
 }
 
 } // namespace zelmo

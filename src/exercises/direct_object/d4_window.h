@@ -10,7 +10,8 @@ class QLabel;
 class QPushButton;
 
 // d4: exercise 4, the direct object in the accusative. One sentence at a time: the beginning, the
-// answer box under the cue, the ending; a right answer goes whole into the transcript.
+// answer box under the cue, the ending; a right answer goes whole into the transcript. The window
+// hands every event to its drill and shows what the drill returns.
 namespace zelmo {
 
 class PictureBox;
@@ -27,13 +28,6 @@ public:
 
     const direct_object::Drill& drill() const { return drill_; }
 
-    // The public routines of the window. randa draws the next item of an extended run; sp
-    // shrinks every run of spaces in the answer box to one space, visibly; Upper puts the first
-    // letter of the answer in upper case and warns when it had to.
-    void randa(int low, int high) { drill_.randa(low, high); }
-    void sp();
-    void Upper();
-
 protected:
     void focusAnswerEntry() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,22 +36,8 @@ private:
     void buildControls();
     void setTabOrder();
 
-    // The handlers of Start, Next, Solution, Help and Plus.
-    void start();
-    void next();
-    void solution();
-    void help();
-    void switchSet();
-
-    // rossz ("wrong"): the wrong-answer message; tovabb ("on"): a right answer accepted.
-    void rossz();
-    void tovabb();
-
-    // The item on screen into the beginning box, the ending box and the cue; the first item of a
-    // run shows its ending one space further right.
-    void showItem(bool firstOfRun);
-    void appendToTranscript(const QString& line);
-    void setAnswerText(const QString& text);
+    // The screen after a step of the run.
+    void show(const direct_object::Outcome& outcome);
 
     direct_object::Drill drill_;
 

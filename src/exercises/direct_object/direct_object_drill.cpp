@@ -5,11 +5,18 @@
 
 #include "entry/answers.h"
 #include "entry/random_source.h"
+#include "exercises/help_texts.h"
 
 #include <algorithm>
 
 namespace zelmo::direct_object {
 namespace {
+
+const QString capitalWarning = QStringLiteral("Attention to capital letters!");
+const QString accomplished =
+    QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
+                   "the\"Restart\" button.");
+const QString solutionText = QStringLiteral("The correct solution is: ");
 
 template <typename Column> void fill(TextList& list, Column column)
 {
@@ -111,6 +118,130 @@ void Drill::switchSet()
     plusMode = plusMode == 0 ? 1 : 0;
     runLimit = 0;
     solvedCount = 0;
+}
+
+Outcome Drill::load()
+{
+    elejelista();
+    veglista();
+    kulcslista();
+    kerdlista();
+    plusMode = 0;
+    asking_ = false;
+    Outcome outcome;
+    outcome.focus = Outcome::Focus::Start; // where the focus is when the window first shows
+    return outcome;
+}
+
+Outcome Drill::start()
+{
+    Outcome outcome;
+    asking_ = true;
+    outcome.nextEnabled = true;
+    outcome.nextDefault = true;
+    beginRun(); // nothing solved, every cue back, the first item of the set
+    if (plusMode == 0)
+        outcome.plusHintVisible = true;
+    if (hasItem())
+        outcome.sentence = sentence(true);
+    outcome.transcriptCleared = true;
+    outcome.answerCleared = true;
+    outcome.focus = Outcome::Focus::Answer;
+    outcome.startEnabled = false;
+    return outcome;
+}
+
+Outcome::Sentence Drill::sentence(bool firstOfRun) const
+{
+    // The first item of a run shows its ending one space further right.
+    return {cueTexts[itemIndex], startTexts[itemIndex],
+            firstOfRun ? QLatin1Char(' ') + endTexts[itemIndex] : endTexts[itemIndex]};
+}
+
+Outcome Drill::next(const QString& answer, const QString& beginning)
+{
+    Outcome outcome;
+    // sp: every run of spaces shrinks to one space, visibly.
+    QString shown = shrinkSpaces(answer);
+    // Upper: where the answer begins the sentence, its first letter is a capital, and the
+    // learner is warned when it was not.
+    if (beginning.isEmpty()) {
+        const QString trimmed = trimSpaces(shown);
+        const QString capital = capitalizeFirst(trimmed);
+        shown = capital;
+        if (capital != trimmed)
+            outcome.warning = RunMessage::box(capitalWarning, MessageStyle::Exclamation, true);
+    }
+    if (shown != answer)
+        outcome.tidiedAnswer = shown;
+    if (isRight(shown))
+        tovabb(outcome);
+    else
+        rossz(outcome);
+    return outcome;
+}
+
+void Drill::rossz(Outcome& outcome) const { outcome.message = RunMessage::wrongAnswer(); }
+
+void Drill::tovabb(Outcome& outcome)
+{
+    outcome.answerCleared = true;
+    if (solvedCount < runLimit) {
+        outcome.transcriptLine = transcriptLine();
+        moveOn();
+        if (hasItem())
+            outcome.sentence = sentence(false);
+        return;
+    }
+    // This right answer ends the run.
+    outcome.transcriptLine = closingLine();
+    finishRun();
+    outcome.sentence = Outcome::Sentence{};
+    asking_ = false;
+    outcome.nextDefault = false;
+    outcome.nextEnabled = false;
+    outcome.message = RunMessage::box(accomplished, MessageStyle::Critical, true);
+    outcome.startEnabled = true;
+    outcome.startCaption = QStringLiteral("&Restart");
+    outcome.focus = Outcome::Focus::Start;
+}
+
+Outcome Drill::solution() const
+{
+    Outcome outcome;
+    if (!asking_ || !hasItem())
+        return outcome;
+    outcome.message =
+        RunMessage::box(solutionText + keyTexts[itemIndex], MessageStyle::Information);
+    outcome.focus = Outcome::Focus::Answer;
+    return outcome;
+}
+
+Outcome Drill::help() const
+{
+    Outcome outcome = answerEntry();
+    outcome.message = RunMessage::box(helpText(4), MessageStyle::Information);
+    return outcome;
+}
+
+Outcome Drill::answerEntry() const
+{
+    Outcome outcome;
+    outcome.focus = Outcome::Focus::Answer;
+    return outcome;
+}
+
+Outcome Drill::plus()
+{
+    Outcome outcome;
+    outcome.plusHintVisible = plusMode != 0;
+    outcome.plusCaption = plusMode == 0 ? QStringLiteral("Base") : QStringLiteral("Plus");
+    switchSet();
+    outcome.startEnabled = true;
+    asking_ = false;
+    outcome.nextEnabled = false;
+    outcome.focus = Outcome::Focus::Start;
+    return outcome;
 }
 
 QString capitalizeFirst(const QString& text)

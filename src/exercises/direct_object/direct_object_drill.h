@@ -4,9 +4,11 @@
 #pragma once
 
 #include "direct_object_items.h"
+#include "shell/run_message.h"
 
 #include <QString>
 #include <array>
+#include <optional>
 
 // The state of exercise 4 and the steps of its drill, apart from the window that shows them.
 namespace zelmo::direct_object {
@@ -15,6 +17,34 @@ using TextList = std::array<QString, itemCount>;
 
 // Each line of the transcript ends in a carriage return and a line feed.
 inline const QString lineBreak = QStringLiteral("\r\n");
+
+// What one step of exercise 4 changes on the screen, in the order the window applies it: the
+// answer box rewritten and the warning about capitals, what comes on, the sentence and the
+// transcript, what goes off, the box, Start, the focus.
+struct Outcome {
+    struct Sentence {
+        QString cue;   // Label3
+        QString start; // Text2
+        QString end;   // Text3
+        friend bool operator==(const Sentence&, const Sentence&) = default;
+    };
+    enum class Focus { Stay, Answer, Start };
+
+    std::optional<QString> tidiedAnswer; // the answer box's text overwritten, caret after it
+    RunMessage warning;                  // "Attention to capital letters!"
+    std::optional<bool> nextEnabled;     // Command2, Next
+    std::optional<bool> nextDefault;     // whether Next is the window's default button
+    std::optional<bool> plusHintVisible; // Label1
+    std::optional<QString> plusCaption;  // "Plus" or "Base"
+    std::optional<Sentence> sentence;
+    bool transcriptCleared = false;
+    QString transcriptLine; // appended to the transcript when not empty
+    bool answerCleared = false;
+    RunMessage message;
+    std::optional<bool> startEnabled;
+    std::optional<QString> startCaption;
+    Focus focus = Focus::Stay;
+};
 
 class Drill {
 public:
@@ -63,6 +93,34 @@ public:
     void switchSet();
 
     bool hasItem() const { return itemIndex >= 0 && itemIndex < itemCount; }
+
+    // The steps of the window, each with what it changes on the screen.
+    // Every load of the window: the four lists filled, the base set.
+    Outcome load();
+    // Command1, Start and Restart.
+    Outcome start();
+    // Command2 (Enter): the answer box's spaces shrunk, its first letter made a capital where the
+    // sentence begins with the answer (`beginning` is what the beginning box holds), then
+    // tovabb or rossz.
+    Outcome next(const QString& answer, const QString& beginning);
+    // Command8 and Command4.
+    Outcome solution() const;
+    Outcome help() const;
+    // Plus: the other set; Start begins it.
+    Outcome plus();
+    // Where the keyboard goes back to after "&Char".
+    Outcome answerEntry() const;
+
+    bool asking() const { return asking_; } // Next is on: a question is open
+
+private:
+    // rossz ("wrong"): the wrong-answer message; tovabb ("on"): a right answer accepted, and the
+    // next item or the end of the run.
+    void rossz(Outcome& outcome) const;
+    void tovabb(Outcome& outcome);
+    Outcome::Sentence sentence(bool firstOfRun) const;
+
+    bool asking_ = false;
 };
 
 // The text with its first character in upper case, if it has an upper-case form (a letter outside

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "exercises/run_message.h"
+#include "shell/run_message.h"
 #include "gap_material.h"
 
 #include <QString>

@@ -5,11 +5,9 @@
 
 #include "entry/accent_keys.h"
 #include "entry/gap_field.h"
-#include "gap_rules.h"
 #include "shell/shared.h"
 #include "shell/toolkit/accessible.h"
 #include "shell/toolkit/controls.h"
-#include "shell/toolkit/messages.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 
@@ -164,16 +162,7 @@ void GapTextWindow::show(const GapOutcome& outcome)
         showGap(change);
     if (outcome.nextOffBeforeMessage)
         next_->setEnabled(false);
-    switch (outcome.message.kind) {
-    case RunMessage::Kind::None:
-        break;
-    case RunMessage::Kind::WrongAnswer:
-        showWrongAnswer();
-        break;
-    case RunMessage::Kind::Box:
-        msgBox(outcome.message.text, outcome.message.style, shared().titleText);
-        break;
-    }
+    showMessage(outcome.message);
     // Next goes off before Start comes on, and on after Start goes off, so that the focus never
     // falls to a button that is about to change.
     if (outcome.nextEnabled == false)

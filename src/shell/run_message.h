@@ -3,28 +3,32 @@
 
 #pragma once
 
-#include "shell/toolkit/message_style.h"
+#include "toolkit/message_style.h"
 
 #include <QString>
 
-// The message box a step of a run raises, if any. The runs only say which box; the window shows
-// it through the message service.
+// The message box a step of an exercise's run raises, if any. The runs only say which box; the
+// window shows it through the message service (showMessage in shared.h).
 namespace zelmo {
 
 struct RunMessage {
     enum class Kind {
         None,
         WrongAnswer, // the beep, then the shared wrong-answer text
-        Box,         // `text` in a box of `style`
+        Box,         // `text` in a box of `style`, after the beep if `beep`
     };
     Kind kind = Kind::None;
     QString text;
     MessageStyle style = MessageStyle::Information;
+    bool beep = false;
 
-    static RunMessage wrongAnswer() { return {Kind::WrongAnswer, {}, MessageStyle::Exclamation}; }
-    static RunMessage box(const QString& text, MessageStyle style)
+    static RunMessage wrongAnswer()
     {
-        return {Kind::Box, text, style};
+        return {Kind::WrongAnswer, {}, MessageStyle::Exclamation, true};
+    }
+    static RunMessage box(const QString& text, MessageStyle style, bool beep = false)
+    {
+        return {Kind::Box, text, style, beep};
     }
 
     explicit operator bool() const { return kind != Kind::None; }
