@@ -141,8 +141,8 @@ int windowRun(CountingMessages& messages)
     messages.boxes = 0;
     int items = 0;
     while (messages.boxes == 0 && items < 100) {
-        const QString verb = window->drill().verb();
-        const QString solution = window->drill().solution();
+        const QString verb = window->run().drill().verb();
+        const QString solution = window->run().drill().solution();
         if (solution.startsWith(verb)) {
             QTest::keyClicks(answer, keysFor(solution.mid(verb.size())));
         } else {

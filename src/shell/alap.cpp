@@ -3,6 +3,7 @@
 
 #include "alap.h"
 
+#include "exercise_frame.h"
 #include "panels.h"
 #include "pictures.h"
 #include "shared.h"
@@ -101,12 +102,9 @@ void Alap::load()
 
 void Alap::openExercise(const QString& window)
 {
-    Form* exercise = forms().show(window);
-    // Exercise 1 opens with all persons mixed: its "&1a-f" button stays disabled.
-    if (window == QLatin1String("d1") && exercise) {
-        if (auto* mixed = exercise->findChild<QPushButton*>(QStringLiteral("Command5")))
-            mixed->setEnabled(false);
-    }
+    // Exercise 1 opens with all persons mixed.
+    if (auto* exercise = qobject_cast<ExerciseWindow*>(forms().show(window)))
+        exercise->openedFromMenu();
     forms().unload(this);
 }
 

@@ -85,8 +85,8 @@ private:
     // the whole form over the box where it changes (üdvözöl, üdvözlöm); then Enter.
     void answerRight()
     {
-        const QString verb = window->drill().verb();
-        const QString solution = window->drill().solution();
+        const QString verb = window->run().drill().verb();
+        const QString solution = window->run().drill().solution();
         QCOMPARE(answerBox()->text(), QLatin1Char(' ') + verb);
         QVERIFY(QApplication::focusWidget() == answerBox());
         QVERIFY(caretAfterText());
@@ -395,7 +395,7 @@ private Q_SLOTS:
         QStringList shown;
         int asked = 0;
         while (messages->boxes.empty() && asked < 100) {
-            shown << window->drill().verb();
+            shown << window->run().drill().verb();
             answerRight();
             if (QTest::currentTestFailed())
                 return;
@@ -536,7 +536,7 @@ private Q_SLOTS:
     {
         FixedDraws draws({0.99});
         click("Command1");
-        QVERIFY(window->drill().person == 6);
+        QVERIFY(window->run().drill().person == 6);
         click("Command9");
         QCOMPARE(label("Label2")->text(),
                  QStringLiteral("1.  Put in the correct suffixes (definite conjugation: )"));
@@ -578,9 +578,9 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(!button("Command9")->isHidden());
         QVERIFY(!button("Command5")->isEnabled());
-        QCOMPARE(window->drill().plusMode, 0);
+        QCOMPARE(window->run().drill().plusMode, 0);
         click("Command1");
-        QCOMPARE(window->drill().targetCount, 21);
+        QCOMPARE(window->run().drill().targetCount, 21);
     }
 };
 

@@ -34,33 +34,28 @@ void ConjugationDrill::igelista() { bank.load(extendedVerbs); }
 
 void ConjugationDrill::torles()
 {
-    if (person == 4) {
-        for (int position : {2, 3, 7, 15})
+    // With ő, mi, ti or ők the positions that person may not be drawn with leave the standard
+    // bank, so the run asks every verb that is left.
+    for (int position = 0; position <= standardHighest; ++position)
+        if (!mayBeDrawn(position, person))
             bank.empty(position);
-        targetCount = 17;
-    } else if (person == 3 || person == 5 || person == 6) {
-        for (int position : {7, 15})
-            bank.empty(position);
-        targetCount = 19;
-    }
 }
 
 void ConjugationDrill::start(bool mixed)
 {
     errorFlag = 0;
-    if (plusMode == 0) {
-        targetCount = static_cast<int>(standardVerbs.size());
-        iglista();
-        if (!mixed)
-            torles();
-    } else {
-        targetCount = static_cast<int>(extendedVerbs.size());
-        igelista();
-        // The extended bank is not pruned; with ő, mi, ti or ők fixed the run asks every verb
-        // that person may be drawn with, and ends when they are all used up.
-        if (!mixed)
-            targetCount = drawableCount(0, extendedHighest, person);
-    }
+    iglista();
+    // The extended bank is not pruned; with ő, mi, ti or ők fixed the run asks every verb
+    // that person may be drawn with, and ends when they are all used up.
+    if (plusMode == 0 && !mixed)
+        torles();
+    targetCount = runTarget(mixed);
+}
+
+int ConjugationDrill::runTarget(bool mixed) const
+{
+    const int highest = highestPosition();
+    return mixed ? highest + 1 : drawableCount(0, highest, person);
 }
 
 int ConjugationDrill::highestPosition() const

@@ -20,12 +20,16 @@ public:
     // igelista: the extended bank.
     void igelista();
     // torles: for a standard run with one person, takes out the positions that person may not
-    // be drawn with and lowers the target accordingly.
+    // be drawn with.
     void torles();
 
     // Start (and Restart): the bank in use, its pruning and the run's target; a new run never
     // inherits a pending error. `mixed` while the persons are drawn with every item.
     void start(bool mixed);
+
+    // The target of a run, from the bank in use as Start leaves it: every position in mixed
+    // mode, otherwise every position the person may be drawn with.
+    int runTarget(bool mixed) const;
 
     // The highest bank position of the bank in use (the lowest is 0).
     int highestPosition() const;
