@@ -18,6 +18,7 @@
 #include "shell/toolkit/forms.h"
 #include "shell/toolkit/messages.h"
 #include "shell/toolkit/textbox.h"
+#include "support/keys.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 
 using namespace zelmo;
 using namespace zelmo::conjugation;
+using zelmo::testing::keysFor;
 
 namespace {
 
@@ -92,17 +94,6 @@ int drillRun(QString& log)
         ++items;
     }
     return items;
-}
-
-QString keysFor(const QString& text)
-{
-    QString keys;
-    for (const QChar letter : text) {
-        const auto key = std::find_if(accentKeys.begin(), accentKeys.end(),
-                                      [letter](const AccentKey& k) { return k.letter == letter; });
-        keys += key == accentKeys.end() ? letter : QChar(key->typed);
-    }
-    return keys;
 }
 
 // The end message is counted, not shown.

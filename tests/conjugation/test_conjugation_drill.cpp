@@ -4,7 +4,7 @@
 // The drill of exercise 1 without its window: the banks at Start, the pruning for one person,
 // the draw under the position rules, checking and scoring, whole runs to their end.
 #include "exercises/conjugation/drill.h"
-#include "fixed_draws.h"
+#include "support/fixed_draws.h"
 
 #include <QTest>
 #include <optional>
@@ -13,6 +13,7 @@
 
 using namespace zelmo;
 using namespace zelmo::conjugation;
+using zelmo::testing::FixedDraws;
 
 namespace {
 

@@ -5,11 +5,12 @@
 // Enter on Next, the caret after the verb, the log, the counters and the message boxes.
 #include "entry/accent_keys.h"
 #include "exercises/conjugation/d1_window.h"
-#include "fixed_draws.h"
 #include "shell/shared.h"
 #include "shell/toolkit/forms.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
+#include "support/fixed_draws.h"
+#include "support/keys.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -31,18 +32,6 @@ const QString accomplished = QStringLiteral(
 
 const char* const choiceNames[] = {"Command6",  "Command10", "Command13", "Command14",
                                    "Command16", "Command17", "Command5"};
-
-// The keys a learner without Hungarian letters types for a text.
-QString keysFor(const QString& text)
-{
-    QString keys;
-    for (const QChar letter : text) {
-        const auto key = std::find_if(accentKeys.begin(), accentKeys.end(),
-                                      [letter](const AccentKey& k) { return k.letter == letter; });
-        keys += key == accentKeys.end() ? letter : QChar(key->typed);
-    }
-    return keys;
-}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "shell/toolkit/forms.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
+#include "support/keys.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -35,18 +36,6 @@ const QString capitalWarning = QStringLiteral("Attention to capital letters!");
 const QString accomplished =
     QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
                    "the\"Restart\" button.");
-
-// The keys that type a text in an answer box: each accented vowel through its mapped key.
-QString keysFor(const QString& text)
-{
-    QString keys;
-    for (const QChar c : text) {
-        const auto key = std::find_if(accentKeys.begin(), accentKeys.end(),
-                                      [c](const AccentKey& k) { return k.letter == c.unicode(); });
-        keys += key == accentKeys.end() ? c : QChar(key->typed);
-    }
-    return keys;
-}
 
 QString box(const QString& text) { return QStringLiteral("box:") + text; }
 

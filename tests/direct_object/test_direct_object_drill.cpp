@@ -5,13 +5,14 @@
 // among the items not yet asked, checking, the transcript lines and the capital letter.
 #include "entry/random_source.h"
 #include "exercises/direct_object/direct_object_drill.h"
+#include "support/fixed_draws.h"
 
 #include <QTest>
-#include <deque>
 #include <random>
 #include <set>
 
 using namespace zelmo::direct_object;
+using zelmo::testing::FixedDraws;
 
 namespace {
 
@@ -23,17 +24,6 @@ Drill loadedDrill()
     drill.kulcslista();
     drill.kerdlista();
     return drill;
-}
-
-// Plays the values in turn, then keeps returning the last one.
-void playRandom(std::deque<double> values)
-{
-    zelmo::setRandomGenerator([values = std::move(values)]() mutable {
-        const double next = values.front();
-        if (values.size() > 1)
-            values.pop_front();
-        return next;
-    });
 }
 
 } // namespace
@@ -88,7 +78,7 @@ private Q_SLOTS:
         Drill drill = loadedDrill();
         for (int i : asked)
             drill.cueTexts[i].clear();
-        playRandom({random});
+        const FixedDraws draws({random});
         drill.randa(0, itemCount - 1);
         QCOMPARE(drill.itemIndex, expected);
     }
@@ -103,7 +93,7 @@ private Q_SLOTS:
         const int unasked = itemCount - int(asked.size());
         std::multiset<int> drawn;
         for (int k = 0; k < unasked; ++k) {
-            playRandom({(k + 0.5) / unasked});
+            const FixedDraws draws({(k + 0.5) / unasked});
             drill.randa(0, itemCount - 1);
             drawn.insert(drill.itemIndex);
         }

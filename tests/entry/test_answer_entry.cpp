@@ -10,7 +10,8 @@
 #include "shell/toolkit/form.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
-#include "support/window_test.h"
+#include "support/recording_messages.h"
+#include "support/window_events.h"
 
 #include <QApplication>
 #include <QTest>

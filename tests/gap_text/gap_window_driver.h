@@ -7,6 +7,7 @@
 #include "exercises/gap_text/gap_text_window.h"
 #include "shell/shared.h"
 #include "shell/toolkit/textbox.h"
+#include "support/keys.h"
 #include "support/window_test.h"
 
 #include <QAbstractItemView>
@@ -20,21 +21,6 @@
 // Drives a gap-text window as a learner does: mouse clicks, keys, the subject list, Enter and
 // Tab, all through real Qt events; every step lets the event loop deliver what it queued.
 namespace zelmo::testing {
-
-// The keys a learner without Hungarian letters types for a text: each accented vowel through
-// its punctuation key.
-inline QString keysFor(const QString& text)
-{
-    QString keys;
-    for (const QChar c : text) {
-        QChar key = c;
-        for (const AccentKey& accent : accentKeys)
-            if (accent.letter == c.unicode())
-                key = QChar(accent.typed);
-        keys.append(key);
-    }
-    return keys;
-}
 
 class GapDriver {
 public:

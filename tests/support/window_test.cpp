@@ -5,10 +5,8 @@
 
 #include "program.h"
 #include "shell/shared.h"
-#include "shell/toolkit/dispatch.h"
 #include "shell/toolkit/forms.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 namespace zelmo::testing {
@@ -25,9 +23,7 @@ void prepareWindowTests()
 
 void resetWindows()
 {
-    settle();
-    forms().reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetRegistry();
     shared().splashDone = 0;
 }
 
@@ -43,20 +39,6 @@ Form* openWindow(const QString& name)
     }
     settle();
     return form;
-}
-
-QString spokenName(QObject* control)
-{
-    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
-    return spoken ? spoken->text(QAccessible::Name) : QString();
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    flushGotFocus();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 } // namespace zelmo::testing

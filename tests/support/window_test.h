@@ -5,12 +5,13 @@
 
 #include "recording_messages.h"
 #include "shell/toolkit/form.h"
+#include "window_events.h"
 
 #include <QString>
 #include <QTest>
 
-// What every window test needs: the program's windows registered, shared texts filled as the
-// menu leaves them, a message recorder, and a clean registry between tests.
+// What every test of the program's windows needs: the windows registered, shared texts filled as
+// the menu leaves them, a message recorder, and a clean registry between tests.
 namespace zelmo::testing {
 
 // Registers the windows and the font faces once per test program.
@@ -21,16 +22,5 @@ void resetWindows();
 
 // Opens a window through the registry as the menu would and waits until it is shown and active.
 Form* openWindow(const QString& name);
-
-// Lets the event loop deliver what is queued (got-focus handlers, deferred deletes).
-void settle();
-
-// The name a screen reader is told a control has.
-QString spokenName(QObject* control);
-
-template <typename T = QWidget> T* control(QWidget* window, const QString& name)
-{
-    return window->findChild<T*>(name);
-}
 
 } // namespace zelmo::testing

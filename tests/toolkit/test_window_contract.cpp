@@ -10,7 +10,7 @@
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 #include "support/recording_messages.h"
-#include "support/window_test.h"
+#include "support/window_events.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,7 +7,8 @@
 #include "shell/toolkit/forms.h"
 #include "shell/toolkit/units.h"
 #include "shell/toolkit/window_system.h"
-#include "support/window_test.h"
+#include "support/recording_messages.h"
+#include "support/window_events.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -58,7 +59,7 @@ private Q_SLOTS:
         events.clear();
         quitStatus = -1;
     }
-    void cleanup() { testing::resetWindows(); }
+    void cleanup() { testing::resetRegistry(); }
 
     void showLoadsOnceAndThenOnlyBringsForward()
     {

@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
-// Replaces the program's random generator while it lives: hands out the given values in turn,
-// the last one for ever after.
+namespace zelmo::testing {
+
+// The fake random source: replaces the program's random generator while it lives and hands out
+// the given values in turn, the last one for ever after.
 class FixedDraws {
 public:
     explicit FixedDraws(std::vector<double> values)
@@ -30,3 +32,5 @@ private:
     std::vector<double> values_;
     std::size_t next_ = 0;
 };
+
+} // namespace zelmo::testing
