@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Zelmo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The drill of exercise 4 without its window: the lists, the runs of both sets, the random choice
-// among the items not yet asked, checking, the transcript lines and the capital letter.
+// The drill of exercise 4 without its window: the steps of the window and what each shows, the
+// lists, the runs of both sets, the random choice among the items not yet asked, checking, the
+// transcript lines and the capital letter.
 #include "entry/random_source.h"
 #include "exercises/direct_object/direct_object_drill.h"
+#include "exercises/help_texts.h"
 #include "support/fixed_draws.h"
 
 #include <QTest>
 #include <random>
 #include <set>
 
+using namespace zelmo;
 using namespace zelmo::direct_object;
+using namespace Qt::StringLiterals;
 using zelmo::testing::FixedDraws;
 
 namespace {
@@ -24,6 +28,96 @@ Drill loadedDrill()
     drill.kulcslista();
     drill.kerdlista();
     return drill;
+}
+
+QString onOff(const QString& what, bool on) { return what + (on ? u" on"_s : u" off"_s); }
+
+// One line for an outcome, in the order d4 applies it; "-" for nothing at all. A line break of
+// the transcript is written as "|".
+QString describe(const Outcome& outcome)
+{
+    QStringList parts;
+    if (outcome.tidiedAnswer)
+        parts << u"tidied '%1'"_s.arg(*outcome.tidiedAnswer);
+    if (outcome.warning.text == u"Attention to capital letters!"_s && outcome.warning.beep)
+        parts << u"capitals"_s;
+    else if (outcome.warning)
+        parts << u"warning '%1'"_s.arg(outcome.warning.text);
+    if (outcome.nextEnabled == true)
+        parts << u"next on"_s;
+    if (outcome.nextDefault == true)
+        parts << u"default on"_s;
+    if (outcome.plusHintVisible)
+        parts << onOff(u"hint"_s, *outcome.plusHintVisible);
+    if (outcome.plusCaption)
+        parts << u"plus '%1'"_s.arg(*outcome.plusCaption);
+    if (outcome.transcriptCleared)
+        parts << u"clear transcript"_s;
+    if (!outcome.transcriptLine.isEmpty())
+        parts << u"transcript '%1'"_s.arg(
+            QString(outcome.transcriptLine).replace(lineBreak, u"|"_s));
+    if (outcome.answerCleared)
+        parts << u"clear answer"_s;
+    if (outcome.sentence)
+        parts << u"sentence '%1' '%2' '%3'"_s.arg(outcome.sentence->start, outcome.sentence->cue,
+                                                  outcome.sentence->end);
+    if (outcome.nextDefault == false)
+        parts << u"default off"_s;
+    if (outcome.nextEnabled == false)
+        parts << u"next off"_s;
+    const RunMessage& message = outcome.message;
+    if (message.kind == RunMessage::Kind::WrongAnswer)
+        parts << u"wrong answer"_s;
+    else if (message.text.startsWith(u"The exercise has been accomplished."_s) && message.beep)
+        parts << u"accomplished"_s;
+    else if (message.text.startsWith(u"The correct solution is: "_s))
+        parts << u"solution '%1'"_s.arg(message.text.mid(25));
+    else if (message.text == helpText(4))
+        parts << u"help"_s;
+    else if (message)
+        parts << u"box '%1'"_s.arg(message.text);
+    if (outcome.startEnabled == true)
+        parts << u"start on"_s;
+    if (outcome.startCaption)
+        parts << u"caption "_s + QString(*outcome.startCaption).remove(u'&');
+    if (outcome.focus == Outcome::Focus::Answer)
+        parts << u"focus answer"_s;
+    else if (outcome.focus == Outcome::Focus::Start)
+        parts << u"focus start"_s;
+    if (outcome.startEnabled == false)
+        parts << u"start off"_s;
+    return parts.isEmpty() ? u"-"_s : parts.join(u"; "_s);
+}
+
+// One step: "event [argument] => outcome", or the event alone where its outcome is not the point.
+// Events: load, start, answer TEXT (typed into the answer box under the sentence on screen),
+// right*N (N items answered with their key, the last one described), solution, help, plus, char.
+QString play(Drill& drill, const QString& event)
+{
+    const QString verb = event.section(u' ', 0, 0);
+    const QString beginning = drill.hasItem() ? drill.startTexts[drill.itemIndex] : QString();
+    if (verb == u"load")
+        return describe(drill.load());
+    if (verb == u"start")
+        return describe(drill.start());
+    if (verb == u"answer")
+        return describe(drill.next(event.section(u' ', 1), beginning));
+    if (verb.startsWith(u"right*")) {
+        const int times = verb.section(u'*', 1).toInt();
+        for (int i = 1; i < times; ++i)
+            drill.next(drill.keyTexts[drill.itemIndex], drill.startTexts[drill.itemIndex]);
+        return describe(
+            drill.next(drill.keyTexts[drill.itemIndex], drill.startTexts[drill.itemIndex]));
+    }
+    if (verb == u"solution")
+        return describe(drill.solution());
+    if (verb == u"help")
+        return describe(drill.help());
+    if (verb == u"plus")
+        return describe(drill.plus());
+    if (verb == u"char")
+        return describe(drill.answerEntry());
+    return u"unknown event "_s + event;
 }
 
 } // namespace
@@ -243,6 +337,83 @@ private Q_SLOTS:
         drill.itemIndex = item;
         QCOMPARE(drill.transcriptLine(), line);
         QCOMPARE(drill.closingLine(), closing);
+    }
+
+    // The steps of the window, event by event, with what each one shows and the state the
+    // drill is left in. Every draw of the extended set takes the first item not yet asked.
+    void steps_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("state"); // solvedCount, itemIndex, plusMode, Next on
+
+        const QString started =
+            u"start => next on; default on; hint on; clear transcript; clear answer; sentence "
+            u"'Ismered ' 'az... a lány...' ' ?'; focus answer; start off"_s;
+        QTest::newRow("right, wrong, spaces")
+            << QStringList{u"load => focus start"_s, started,
+                           u"answer azt a lányt => transcript 'Ismered azt a lányt?|'; clear "
+                           u"answer; sentence 'Nem szeretem ' 'ez... a bor...' '.'"_s,
+                           u"answer ezt a bor => wrong answer"_s,
+                           u"answer   ezt  a bort  => tidied ' ezt a bort '; transcript 'Nem "
+                           u"szeretem ezt a bort.|'; clear answer; sentence 'Sok ember "
+                           u"tanulja ' 'ezek... a nyelv...' '.'"_s}
+            << QList<int>{2, 2, 0, 1};
+        const QString ended = u"transcript ' Azt a buszt várom.|'; clear answer; sentence '' '' "
+                              u"''; default off; next off; accomplished; start on; caption "
+                              u"Restart; focus start"_s;
+        QTest::newRow("a sentence that begins with the answer wants a capital")
+            << QStringList{u"load"_s,
+                           u"start"_s,
+                           u"right*4"_s,
+                           u"answer  azt a kabátot  => tidied 'Azt a kabátot'; capitals; "
+                           u"transcript 'Azt a kabátot kérem.|'; clear answer; sentence 'Kinek "
+                           u"küldöd ' 'ez... a levél...' '?'"_s,
+                           u"right*1"_s,
+                           u"answer azt a buszt => tidied 'Azt a buszt'; capitals; "_s + ended}
+            << QList<int>{6, 7, 0, 0};
+        QTest::newRow("the base set ends with its seventh sentence, and Restart")
+            << QStringList{u"load"_s, started, u"right*7 => "_s + ended, u"solution => -"_s,
+                           started}
+            << QList<int>{0, 0, 0, 1};
+        QTest::newRow("Solution, Help and Char")
+            << QStringList{u"load"_s,
+                           u"solution => -"_s,
+                           u"help => help; focus answer"_s,
+                           started,
+                           u"solution => solution 'azt a lányt'; focus answer"_s,
+                           u"char => focus answer"_s}
+            << QList<int>{0, 0, 0, 1};
+        QTest::newRow("Plus and Base: the other set begins with Start")
+            << QStringList{u"load"_s,
+                           started,
+                           u"plus => hint off; plus 'Base'; next off; start on; focus start"_s,
+                           u"start => next on; default on; clear transcript; clear answer; "
+                           u"sentence 'Ismered ' 'az... a lány...' ' ?'; focus answer; start "
+                           u"off"_s,
+                           u"right*24 => transcript 'Mivel nyitod ki  ezt az ajtót?|'; clear "
+                           u"answer; sentence '' '' ''; default off; next off; accomplished; "
+                           u"start on; caption Restart; focus start"_s,
+                           u"plus => hint on; plus 'Plus'; next off; start on; focus start"_s}
+            << QList<int>{0, 24, 0, 0};
+    }
+    void steps()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, state);
+        const FixedDraws draws({0.0});
+        Drill drill;
+        for (const QString& step : steps) {
+            if (!step.contains(u" => "_s)) {
+                play(drill, step);
+                continue;
+            }
+            const QString event = step.section(u" => "_s, 0, 0);
+            const QString shown = play(drill, event);
+            QVERIFY2(shown == step.section(u" => "_s, 1), qPrintable(event + u": "_s + shown));
+        }
+        QCOMPARE((QList<int>{drill.solvedCount, drill.itemIndex, drill.plusMode,
+                             drill.asking() ? 1 : 0}),
+                 state);
     }
 
     void capitalizeFirst_data()
