@@ -686,7 +686,7 @@ private Q_SLOTS:
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Start"));
         QVERIFY(!button("Command2")->isEnabled());
         QVERIFY(control<QLabel>(window, QStringLiteral("Label1"))->isVisible());
-        QCOMPARE(static_cast<D4Window*>(window)->drill().plusMode, 0);
+        QCOMPARE(static_cast<D4Window*>(window)->run().plusMode, 0);
         clickStart();
         QCOMPARE(beginning(), QStringLiteral("Ismered "));
     }

@@ -6,12 +6,12 @@
 // presses, the legend shown, then the window with its frame grabbed from the screen. Runs in a
 // desktop session (scripts/screenshots starts one); message boxes go to a recorder, so that
 // none can block. Writes exercise1.png .. exercise4.png into the folder given.
-#include "conjugation/fixed_draws.h"
 #include "entry/accent_keys.h"
 #include "exercises/conjugation/d1_window.h"
 #include "exercises/direct_object/d4_window.h"
 #include "gap_text/gap_window_driver.h"
 #include "shell/toolkit/textbox.h"
+#include "support/fixed_draws.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -76,7 +76,7 @@ void exercise1()
         if (item == 3)
             typeAnswer(QStringLiteral("x"));
         QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
-        typeAnswer(window->drill().solution());
+        typeAnswer(window->run().drill().solution());
     }
     click(window, "Command11"); // Char
     grab(window, QStringLiteral("exercise1.png"));
@@ -103,7 +103,7 @@ void exercise4()
     auto* window = qobject_cast<D4Window*>(openWindow(QStringLiteral("d4")));
     click(window, "Command1"); // Start
     for (int item = 0; item < 2; ++item)
-        typeAnswer(window->drill().keyTexts[std::size_t(window->drill().itemIndex)]);
+        typeAnswer(window->run().keyTexts[std::size_t(window->run().itemIndex)]);
     click(window, "Command9"); // Char
     grab(window, QStringLiteral("exercise4.png"));
     resetWindows();

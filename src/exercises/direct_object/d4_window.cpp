@@ -127,11 +127,11 @@ void D4Window::buildControls()
     plus_ = makeButton(area, QStringLiteral("Plus"), QStringLiteral("&Plus"),
                        twips(8160, 4920, 975, 495), formFont);
 
-    onClick(command1_, [this] { show(drill_.start()); });
-    onClick(command2_, [this] { show(drill_.next(text1_->text(), text2_->text())); });
-    onClick(command8_, [this] { show(drill_.solution()); });
-    onClick(command4_, [this] { show(drill_.help()); });
-    onClick(plus_, [this] { show(drill_.plus()); });
+    onClick(command1_, [this] { show(run_.start()); });
+    onClick(command2_, [this] { show(run_.next(text1_->text(), text2_->text())); });
+    onClick(command8_, [this] { show(run_.solution()); });
+    onClick(command4_, [this] { show(run_.help()); });
+    onClick(plus_, [this] { show(run_.plus()); });
     text1_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
     text1_->onGotFocus([this] { text1_->moveCaretToEnd(); });
     text2_->onGotFocus([this] { text2_->moveCaretToEnd(); });
@@ -162,10 +162,10 @@ void D4Window::load()
 {
     ExerciseWindow::load();
     label2_->setText(taskText);
-    show(drill_.load());
+    show(run_.load());
 }
 
-void D4Window::focusAnswerEntry() { show(drill_.answerEntry()); }
+void D4Window::focusAnswerEntry() { show(run_.answerEntry()); }
 
 void D4Window::show(const direct_object::Outcome& outcome)
 {

@@ -26,7 +26,7 @@ public:
 
     static ExerciseLayout layout();
 
-    const direct_object::Drill& drill() const { return drill_; }
+    const direct_object::Drill& run() const { return run_; }
 
 protected:
     void focusAnswerEntry() override;
@@ -39,7 +39,7 @@ private:
     // The screen after a step of the run.
     void show(const direct_object::Outcome& outcome);
 
-    direct_object::Drill drill_;
+    direct_object::Drill run_;
 
     PictureBox* background_;
     QPushButton* command1_; // "&Start", "&Restart" once a run has ended
