@@ -76,18 +76,18 @@ Alap::Alap()
         onClick(button, [this, window] { openExercise(window); });
     }
 
-    Command1 =
+    command1_ =
         makeButton(area, QStringLiteral("Command1"), QStringLiteral("&End"),
                    twips(2400, 5760, 1215, 495), historicFont(QStringLiteral("MS Sans Serif"), 12));
-    setButtonColor(Command1, Command1->palette().color(QPalette::Base)); // the window colour
-    onClick(Command1, [] {
+    setButtonColor(command1_, command1_->palette().color(QPalette::Base)); // the window colour
+    onClick(command1_, [] {
         forms().unload(QStringLiteral("hatter"));
         forms().endProgram();
     });
 
     QMenu* mnuHelp = makeMenu(this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    mnuabout = makeMenuItem(mnuHelp, QStringLiteral("mnuabout"), QStringLiteral("&About..."));
-    onClick(mnuabout, [this] { openAbout(); });
+    mnuabout_ = makeMenuItem(mnuHelp, QStringLiteral("mnuabout"), QStringLiteral("&About..."));
+    onClick(mnuabout_, [this] { openAbout(); });
 }
 
 void Alap::load()

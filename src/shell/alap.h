@@ -22,8 +22,8 @@ private:
     void openExercise(const QString& window);
     void openAbout();
 
-    QPushButton* Command1; // End
-    QAction* mnuabout;
+    QPushButton* command1_; // End
+    QAction* mnuabout_;
 };
 
 } // namespace zelmo

@@ -17,7 +17,6 @@ class Panel3D : public QFrame {
 public:
     Panel3D(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
             const QFont& font, quint32 foreColor, quint32 backColor);
-    QString caption() const { return label_->text(); }
 
 private:
     QLabel* label_;
@@ -29,7 +28,6 @@ class AniButton : public QPushButton {
 public:
     AniButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
               const QFont& font, quint32 backColor, int firstFrame);
-    int frame() const { return frame_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

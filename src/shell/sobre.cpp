@@ -57,27 +57,27 @@ Sobre::Sobre()
     makeLabel(SSPanel1, QStringLiteral("Label4"), QStringLiteral("Exercises for\nlesson 13"),
               twips(360, 2040, 1455, 615),
               historicFont(QStringLiteral("Times New Roman"), 9, false), plain);
-    Image1 = new PictureBox(SSPanel1, QStringLiteral("Image1"), twips(4560, 120, 495, 495));
+    image1_ = new PictureBox(SSPanel1, QStringLiteral("Image1"), twips(4560, 120, 495, 495));
     makeLabel(SSPanel1, QStringLiteral("Label6"),
               QStringLiteral("For more information click here:"), twips(1920, 2760, 2775, 255),
               historicFont(QStringLiteral("Times New Roman"), 9.75, false, true), plain);
-    Image2 = new PictureBox(SSPanel1, QStringLiteral("Image2"), twips(4680, 2640, 360, 360));
-    Image2->setPicture(&infoPicture());
-    Image2->onClick([] {
+    image2_ = new PictureBox(SSPanel1, QStringLiteral("Image2"), twips(4680, 2640, 360, 360));
+    image2_->setPicture(&infoPicture());
+    image2_->onClick([] {
         msgBox(informationText(), MessageStyle::Information, QStringLiteral("About Zelmo!"));
     });
 
-    Command1 =
+    command1_ =
         makeButton(area, QStringLiteral("Command1"), QStringLiteral("&OK"),
                    twips(360, 2760, 855, 375), historicFont(QStringLiteral("MS Sans Serif"), 9.75));
-    setButtonColor(Command1, vbColor(aboutBack));
-    Command1->setVisible(false);
-    Command1->raise();
-    onClick(Command1, [this] { forms().unload(this); });
+    setButtonColor(command1_, vbColor(aboutBack));
+    command1_->setVisible(false);
+    command1_->raise();
+    onClick(command1_, [this] { forms().unload(this); });
 
     // The three frames of the animation, kept in hidden pictures as stored. They are never
     // shown, so they sit beside the client area, which is sized to what the box shows.
-    PictureBox** stores[] = {&Image3, &Image4, &Image5};
+    PictureBox** stores[] = {&image3_, &image4_, &image5_};
     for (int frame = 0; frame < aboutFrameCount; ++frame) {
         *stores[frame] = new PictureBox(this, QStringLiteral("Image%1").arg(frame + 3),
                                         twips(240 + 720 * frame, 3000, 615, 495));
@@ -85,9 +85,9 @@ Sobre::Sobre()
         (*stores[frame])->setVisible(false);
     }
 
-    Timer1 = makeTimer(this, QStringLiteral("Timer1"), 800);
-    onTick(Timer1, [this] {
-        Timer1->stop();
+    timer1_ = makeTimer(this, QStringLiteral("Timer1"), 800);
+    onTick(timer1_, [this] {
+        timer1_->stop();
         forms().show(QStringLiteral("alap"));
         forms().unload(this);
     });
@@ -97,14 +97,14 @@ void Sobre::load()
 {
     centerForm(this);
     setTopmost(this, true);
-    Image1->setPicture(Image3->picture());
+    image1_->setPicture(image3_->picture());
     showWindow();
-    AnimationClock::instance().start(Image1, animationIntervalMs, [this] { animate(); });
+    AnimationClock::instance().start(image1_, animationIntervalMs, [this] { animate(); });
     if (shared().splashDone == 0) {
         setCursor(Qt::WaitCursor);
-        Image2->unsetCursor(); // the hourglass over the whole window
-        Command1->setVisible(false);
-        Timer1->start();
+        image2_->unsetCursor(); // the hourglass over the whole window
+        command1_->setVisible(false);
+        timer1_->start();
         // While the splash is up, the background and the menu are built, hidden, so that the
         // timer has only to load and show them.
         afterFirstPaint(this, [] {
@@ -113,38 +113,38 @@ void Sobre::load()
         });
     } else {
         unsetCursor();
-        Image2->setCursor(Qt::PointingHandCursor);
-        Command1->setVisible(true);
-        Timer1->stop();
+        image2_->setCursor(Qt::PointingHandCursor);
+        command1_->setVisible(true);
+        timer1_->stop();
     }
 }
 
 void Sobre::unloadHandler()
 {
-    Timer1->stop();
-    AnimationClock::instance().stop(Image1);
+    timer1_->stop();
+    AnimationClock::instance().stop(image1_);
     shared().splashDone = 1;
 }
 
 void Sobre::enterAboutMode()
 {
-    Timer1->stop();
+    timer1_->stop();
     unsetCursor();
-    Image2->setCursor(Qt::PointingHandCursor);
-    Command1->setEnabled(true);
-    Command1->setVisible(true);
-    Command1->setFocus();
+    image2_->setCursor(Qt::PointingHandCursor);
+    command1_->setEnabled(true);
+    command1_->setVisible(true);
+    command1_->setFocus();
 }
 
 void Sobre::animate()
 {
-    const Picture* shown = Image1->picture();
-    if (shown == Image3->picture())
-        Image1->setPicture(Image4->picture());
-    else if (shown == Image4->picture())
-        Image1->setPicture(Image5->picture());
-    else if (shown == Image5->picture())
-        Image1->setPicture(Image3->picture());
+    const Picture* shown = image1_->picture();
+    if (shown == image3_->picture())
+        image1_->setPicture(image4_->picture());
+    else if (shown == image4_->picture())
+        image1_->setPicture(image5_->picture());
+    else if (shown == image5_->picture())
+        image1_->setPicture(image3_->picture());
 }
 
 QString Sobre::informationText()

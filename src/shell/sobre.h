@@ -33,13 +33,13 @@ public:
 private:
     void animate();
 
-    QPushButton* Command1; // OK
-    PictureBox* Image1;    // the visible animation frame
-    PictureBox* Image2;    // the small information picture
-    PictureBox* Image3;
-    PictureBox* Image4;
-    PictureBox* Image5;
-    QTimer* Timer1; // splash: 800 ms
+    QPushButton* command1_; // OK
+    PictureBox* image1_;    // the visible animation frame
+    PictureBox* image2_;    // the small information picture
+    PictureBox* image3_;
+    PictureBox* image4_;
+    PictureBox* image5_;
+    QTimer* timer1_; // splash: 800 ms
     // Timer2, the animation of Image1 every 700 ms, runs on the shared animation clock.
 };
 

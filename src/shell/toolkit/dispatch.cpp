@@ -49,8 +49,6 @@ void runOne(const std::function<void()>& handler)
 
 } // namespace
 
-bool inHandler() { return depth > 0; }
-
 void flushGotFocus()
 {
     // Each got-focus handler is an event of its own: focus moves it makes wait for it to return.

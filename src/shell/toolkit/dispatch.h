@@ -18,9 +18,6 @@ void runHandler(const std::function<void()>& handler);
 // Queue the got-focus handler of a control; it is dropped if the control is gone by then.
 void deferGotFocus(QWidget* control, std::function<void()> handler);
 
-// True while some window handler is running.
-bool inHandler();
-
 // Run every got-focus handler that is still waiting (the event loop does this on its own).
 void flushGotFocus();
 

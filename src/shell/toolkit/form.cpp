@@ -144,10 +144,9 @@ QSize Form::outerSize() const
     const QRect outer = frameGeometry();
     if (isVisible() && outer.size() != size())
         return outer.size();
-    QSize inner = size();
     if (!fitted_)
         const_cast<Form*>(this)->fitToControls();
-    inner = size();
+    const QSize inner = size();
     if (frame_.border == Border::None)
         return inner;
     // Before the window manager has framed it, reckon with a usual frame.
