@@ -5,8 +5,8 @@
 // what the run tells d1 to show, and the scores the run is left with. Every draw takes the
 // first eligible item.
 #include "exercises/conjugation/run.h"
-#include "exercises/help_texts.h"
 #include "support/fixed_draws.h"
+#include "support/run_steps.h"
 
 #include <QTest>
 
@@ -14,6 +14,7 @@ using namespace zelmo;
 using namespace zelmo::conjugation;
 using namespace Qt::StringLiterals;
 using zelmo::testing::FixedDraws;
+using zelmo::testing::onOff;
 
 namespace {
 
@@ -31,8 +32,6 @@ QString focusName(Outcome::Focus focus)
     }
     return {};
 }
-
-QString onOff(const QString& what, bool on) { return what + (on ? u" on"_s : u" off"_s); }
 
 // One line for an outcome, in the order d1 applies it; "-" for nothing at all. A heading is
 // written by its first word (the sub-exercise) and its pronoun.
@@ -53,17 +52,8 @@ QString describe(const Outcome& outcome)
         parts << u"answer '%1'"_s.arg(*outcome.answer);
     if (outcome.verb)
         parts << u"verb '%1'"_s.arg(*outcome.verb);
-    const RunMessage& message = outcome.message;
-    if (message.kind == RunMessage::Kind::WrongAnswer)
-        parts << u"wrong answer"_s;
-    else if (message.text.startsWith(u"The exercise has been accomplished."_s))
-        parts << u"accomplished"_s;
-    else if (message.text.startsWith(u"The correct solution is: "_s))
-        parts << u"solution '%1'"_s.arg(message.text.mid(25));
-    else if (message.text == helpText(1))
-        parts << u"help"_s;
-    else if (message)
-        parts << u"box '%1'"_s.arg(message.text);
+    if (outcome.message)
+        parts << testing::describeMessage(outcome.message);
     if (outcome.heading)
         parts << u"heading '%1'"_s.arg(*outcome.heading);
     if (outcome.person)
@@ -153,7 +143,7 @@ private Q_SLOTS:
         const QString started = startedOn(u"ismer"_s, 1);
         const auto ended = [](int count, const QString& last) {
             return u"right*%1 => focus first answer; log '%2; '; right '%1'; answer ''; verb ''; "
-                   u"accomplished; person 0; start on; caption Restart; next off; focus start"_s
+                   u"completed; person 0; start on; caption Restart; next off; focus start"_s
                        .arg(count)
                        .arg(last);
         };
@@ -214,16 +204,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, state);
         const FixedDraws draws({0.0});
         ConjugationRun run;
-        for (const QString& step : steps) {
-            if (!step.contains(u" => "_s)) { // played, not described
-                play(run, step);
-                continue;
-            }
-            const QString event = step.section(u" => "_s, 0, 0);
-            const QString expected = step.section(u" => "_s, 1);
-            const QString shown = play(run, event);
-            QVERIFY2(shown == expected, qPrintable(event + u": "_s + shown));
-        }
+        testing::playSteps(steps, [&run](const QString& event) { return play(run, event); });
         const ConjugationDrill& drill = run.drill();
         QCOMPARE((QList<int>{drill.correctCount, drill.errorCount, drill.targetCount,
                              run.mixedMode() ? 1 : 0, run.asking() ? 1 : 0}),

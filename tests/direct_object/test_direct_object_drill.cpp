@@ -6,8 +6,8 @@
 // transcript lines and the capital letter.
 #include "entry/random_source.h"
 #include "exercises/direct_object/direct_object_drill.h"
-#include "exercises/help_texts.h"
 #include "support/fixed_draws.h"
+#include "support/run_steps.h"
 
 #include <QTest>
 #include <random>
@@ -17,6 +17,7 @@ using namespace zelmo;
 using namespace zelmo::direct_object;
 using namespace Qt::StringLiterals;
 using zelmo::testing::FixedDraws;
+using zelmo::testing::onOff;
 
 namespace {
 
@@ -30,8 +31,6 @@ Drill loadedDrill()
     return drill;
 }
 
-QString onOff(const QString& what, bool on) { return what + (on ? u" on"_s : u" off"_s); }
-
 // One line for an outcome, in the order d4 applies it; "-" for nothing at all. A line break of
 // the transcript is written as "|".
 QString describe(const Outcome& outcome)
@@ -39,10 +38,8 @@ QString describe(const Outcome& outcome)
     QStringList parts;
     if (outcome.tidiedAnswer)
         parts << u"tidied '%1'"_s.arg(*outcome.tidiedAnswer);
-    if (outcome.warning.text == u"Attention to capital letters!"_s && outcome.warning.beep)
-        parts << u"capitals"_s;
-    else if (outcome.warning)
-        parts << u"warning '%1'"_s.arg(outcome.warning.text);
+    if (outcome.warning)
+        parts << testing::describeMessage(outcome.warning);
     if (outcome.nextEnabled == true)
         parts << u"next on"_s;
     if (outcome.nextDefault == true)
@@ -65,17 +62,8 @@ QString describe(const Outcome& outcome)
         parts << u"default off"_s;
     if (outcome.nextEnabled == false)
         parts << u"next off"_s;
-    const RunMessage& message = outcome.message;
-    if (message.kind == RunMessage::Kind::WrongAnswer)
-        parts << u"wrong answer"_s;
-    else if (message.text.startsWith(u"The exercise has been accomplished."_s) && message.beep)
-        parts << u"accomplished"_s;
-    else if (message.text.startsWith(u"The correct solution is: "_s))
-        parts << u"solution '%1'"_s.arg(message.text.mid(25));
-    else if (message.text == helpText(4))
-        parts << u"help"_s;
-    else if (message)
-        parts << u"box '%1'"_s.arg(message.text);
+    if (outcome.message)
+        parts << testing::describeMessage(outcome.message);
     if (outcome.startEnabled == true)
         parts << u"start on"_s;
     if (outcome.startCaption)
@@ -359,17 +347,19 @@ private Q_SLOTS:
                            u"tanulja ' 'ezek... a nyelv...' '.'"_s}
             << QList<int>{2, 2, 0, 1};
         const QString ended = u"transcript ' Azt a buszt várom.|'; clear answer; sentence '' '' "
-                              u"''; default off; next off; accomplished; start on; caption "
+                              u"''; default off; next off; beep, completed; start on; caption "
                               u"Restart; focus start"_s;
         QTest::newRow("a sentence that begins with the answer wants a capital")
             << QStringList{u"load"_s,
                            u"start"_s,
                            u"right*4"_s,
-                           u"answer  azt a kabátot  => tidied 'Azt a kabátot'; capitals; "
+                           u"answer  azt a kabátot  => tidied 'Azt a kabátot'; beep, box "
+                           u"'Attention to capital letters!'; "
                            u"transcript 'Azt a kabátot kérem.|'; clear answer; sentence 'Kinek "
                            u"küldöd ' 'ez... a levél...' '?'"_s,
                            u"right*1"_s,
-                           u"answer azt a buszt => tidied 'Azt a buszt'; capitals; "_s + ended}
+                           u"answer azt a buszt => tidied 'Azt a buszt'; beep, box 'Attention to capital letters!'; "_s +
+                               ended}
             << QList<int>{6, 7, 0, 0};
         QTest::newRow("the base set ends with its seventh sentence, and Restart")
             << QStringList{u"load"_s, started, u"right*7 => "_s + ended, u"solution => -"_s,
@@ -391,7 +381,7 @@ private Q_SLOTS:
                            u"sentence 'Ismered ' 'az... a lány...' ' ?'; focus answer; start "
                            u"off"_s,
                            u"right*24 => transcript 'Mivel nyitod ki  ezt az ajtót?|'; clear "
-                           u"answer; sentence '' '' ''; default off; next off; accomplished; "
+                           u"answer; sentence '' '' ''; default off; next off; beep, completed; "
                            u"start on; caption Restart; focus start"_s,
                            u"plus => hint on; plus 'Plus'; next off; start on; focus start"_s}
             << QList<int>{0, 24, 0, 0};
@@ -402,15 +392,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, state);
         const FixedDraws draws({0.0});
         Drill drill;
-        for (const QString& step : steps) {
-            if (!step.contains(u" => "_s)) {
-                play(drill, step);
-                continue;
-            }
-            const QString event = step.section(u" => "_s, 0, 0);
-            const QString shown = play(drill, event);
-            QVERIFY2(shown == step.section(u" => "_s, 1), qPrintable(event + u": "_s + shown));
-        }
+        testing::playSteps(steps, [&drill](const QString& event) { return play(drill, event); });
         QCOMPARE((QList<int>{drill.solvedCount, drill.itemIndex, drill.plusMode,
                              drill.asking() ? 1 : 0}),
                  state);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 // Drives a gap-text window as a learner does: mouse clicks, keys, the subject list, Enter and
 // Tab, all through real Qt events; every step lets the event loop deliver what it queued.
@@ -137,6 +138,24 @@ public:
     {
         return gap(index)->backColor() == QColor(255, 192, 187) &&
                gap(index)->foreColor() == QColor(0, 0, 0);
+    }
+};
+
+// The fixture of the tests of both gap windows: the windows registered once, a fresh message
+// recorder for every test, and no window left after it.
+class GapWindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<RecordingMessages> messages;
+
+private Q_SLOTS:
+    void initTestCase() { prepareWindowTests(); }
+    void init() { messages = std::make_unique<RecordingMessages>(); }
+    void cleanup()
+    {
+        resetWindows();
+        messages.reset();
     }
 };
 

@@ -52,18 +52,10 @@ QString box(const QString& text) { return u"box:"_s + text; }
 
 } // namespace
 
-class GapFlowTest : public QObject {
+class GapFlowTest : public testing::GapWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { testing::prepareWindowTests(); }
-    void init() { messages = std::make_unique<testing::RecordingMessages>(); }
-    void cleanup()
-    {
-        testing::resetWindows();
-        messages.reset();
-    }
-
     void windows_data()
     {
         QTest::addColumn<QString>("window");
@@ -605,9 +597,6 @@ private Q_SLOTS:
         QVERIFY(!forms().isLoaded(window));
         QVERIFY(messages->events.empty());
     }
-
-private:
-    std::unique_ptr<testing::RecordingMessages> messages;
 };
 
 QTEST_MAIN(GapFlowTest)

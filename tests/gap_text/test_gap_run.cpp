@@ -4,9 +4,9 @@
 // The run of a gap text without any window: sequences of what the learner does, each step with
 // what the run tells the window to show, and the state the run is left in.
 #include "exercises/gap_text/gap_run.h"
-#include "exercises/help_texts.h"
 #include "exercises/suffix_gaps/suffix_gap_text.h"
 #include "exercises/verb_gaps/verb_gap_text.h"
+#include "support/run_steps.h"
 
 #include <QTest>
 
@@ -61,17 +61,8 @@ QString describe(const GapOutcome& outcome)
     }
     if (outcome.nextOffBeforeMessage)
         parts << u"next off first"_s;
-    const RunMessage& message = outcome.message;
-    if (message.kind == RunMessage::Kind::WrongAnswer)
-        parts << u"wrong"_s;
-    else if (message.text.startsWith(u"You have completed the exercise."_s))
-        parts << u"completed"_s;
-    else if (message.text.startsWith(u"The correct solution is: "_s))
-        parts << u"solution '%1'"_s.arg(message.text.mid(25));
-    else if (message.text == helpText(2))
-        parts << u"help"_s;
-    else if (message)
-        parts << u"box '%1'"_s.arg(message.text);
+    if (outcome.message)
+        parts << testing::describeMessage(outcome.message);
     if (outcome.startEnabled)
         parts << (*outcome.startEnabled ? u"start on"_s : u"start off"_s);
     if (outcome.startCaption)
@@ -129,20 +120,21 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("state"); // gapIndex, solvedCount, keyTyped, gapClicked
 
         const QString started = u"start => open 0-2; start off; next on; focus gap 0"_s;
+        // Gaps 0 and 1 answered on Enter, a key typed in gap 2.
+        const QStringList twoSolved{started,
+                                    u"enter 0 a => caret 0"_s,
+                                    u"key => -"_s,
+                                    u"next x0 => solved 0; focus gap 1"_s,
+                                    u"enter 1 x0 => caret 1"_s,
+                                    u"key => -"_s,
+                                    u"next x1 => solved 1; focus gap 2"_s,
+                                    u"enter 2 x1 => caret 2"_s,
+                                    u"key => -"_s};
         QTest::newRow("load and Start")
             << QStringList{started, u"enter 0 a => caret 0"_s} << QList<int>{0, 0, 0, 1};
         QTest::newRow("right answers on Enter move on and complete")
-            << QStringList{started,
-                           u"enter 0 a => caret 0"_s,
-                           u"key => -"_s,
-                           u"next x0 => solved 0; focus gap 1"_s,
-                           u"enter 1 x0 => caret 1"_s,
-                           u"key => -"_s,
-                           u"next x1 => solved 1; focus gap 2"_s,
-                           u"enter 2 x1 => caret 2"_s,
-                           u"key => -"_s,
-                           u"next x2 => solved 2; next off first; completed; start on; "
-                           u"caption Restart; next off; focus start"_s}
+            << twoSolved + QStringList{u"next x2 => solved 2; next off first; completed; start on; "
+                                       u"caption Restart; next off; focus start"_s}
             << QList<int>{2, 3, 0, 0};
         QTest::newRow("the advance wraps to the lowest open gap")
             << QStringList{started,
@@ -156,7 +148,7 @@ private Q_SLOTS:
             << QList<int>{1, 2, 0, 0};
         QTest::newRow("a wrong answer on Enter keeps the gap")
             << QStringList{started, u"enter 0 a => caret 0"_s, u"key => -"_s,
-                           u"next zz => wrong; focus gap 0"_s}
+                           u"next zz => wrong answer; focus gap 0"_s}
             << QList<int>{0, 0, 0, 0};
         QTest::newRow("spaces shrink visibly, outer ones do not count")
             << QStringList{started, u"enter 0 a => caret 0"_s, u"key => -"_s,
@@ -168,24 +160,15 @@ private Q_SLOTS:
             << QList<int>{2, 1, 0, 1};
         QTest::newRow("leaving a typed gap tests it: wrong, and the focus comes back")
             << QStringList{started, u"enter 0 a => caret 0"_s, u"key => -"_s,
-                           u"enter 2 zz => caret 2; wrong; focus gap 0"_s,
+                           u"enter 2 zz => caret 2; wrong answer; focus gap 0"_s,
                            u"enter 0 c => caret 0"_s}
             << QList<int>{0, 0, 0, 1};
         QTest::newRow("the last gap accepted by clicking away")
-            << QStringList{started,
-                           u"enter 0 a => caret 0"_s,
-                           u"key => -"_s,
-                           u"next x0 => solved 0; focus gap 1"_s,
-                           u"enter 1 x0 => caret 1"_s,
-                           u"key => -"_s,
-                           u"next x1 => solved 1; focus gap 2"_s,
-                           u"enter 2 x1 => caret 2"_s,
-                           u"key => -"_s,
-                           u"click => -"_s,
-                           u"enter 0 x2 => solved 2; caret 0; next off first; completed; start "
-                           u"on; caption Restart; next off; focus start"_s,
-                           u"solution => -"_s,
-                           u"next x0 => -"_s}
+            << twoSolved +
+                   QStringList{u"click => -"_s,
+                               u"enter 0 x2 => solved 2; caret 0; next off first; completed; start "
+                               u"on; caption Restart; next off; focus start"_s,
+                               u"solution => -"_s, u"next x0 => -"_s}
             << QList<int>{0, 3, 0, 1};
         QTest::newRow("a key in a locked gap before Start answers nothing")
             << QStringList{u"key => -"_s, started, u"enter 0 a => caret 0"_s}
@@ -203,7 +186,7 @@ private Q_SLOTS:
                            u"enter 0 b => caret 0"_s,
                            u"key => -"_s,
                            u"enter 1 x0 => caret 1"_s, // the locked gap 0 is not tested
-                           u"enter 2 b => caret 2; wrong; focus gap 1"_s}
+                           u"enter 2 b => caret 2; wrong answer; focus gap 1"_s}
             << QList<int>{2, 1, 0, 1};
         QTest::newRow("Enter, Solution, Help and Char in a solved gap")
             << QStringList{started,
@@ -245,12 +228,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, state);
         GapRun run(threeGaps(), true);
         QCOMPARE(describe(run.load()), u"focus gap 0"_s);
-        for (const QString& step : steps) {
-            const QString event = step.section(u" => "_s, 0, 0);
-            const QString expected = step.section(u" => "_s, 1);
-            const QString shown = play(run, event);
-            QVERIFY2(shown == expected, qPrintable(event + u": "_s + shown));
-        }
+        testing::playSteps(steps, [&run](const QString& event) { return play(run, event); });
         QCOMPARE((QList<int>{run.gapIndex(), run.solvedCount(), run.keyTyped(), run.gapClicked()}),
                  state);
     }

@@ -27,18 +27,10 @@ QStringList piecesOf(const GapDriver& d)
 
 } // namespace
 
-class GapWindowsTest : public QObject {
+class GapWindowsTest : public testing::GapWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { testing::prepareWindowTests(); }
-    void init() { messages = std::make_unique<testing::RecordingMessages>(); }
-    void cleanup()
-    {
-        testing::resetWindows();
-        messages.reset();
-    }
-
     void windowFrame_data()
     {
         QTest::addColumn<QString>("window");
@@ -442,9 +434,6 @@ private Q_SLOTS:
         QCOMPARE(nextOn, std::vector<bool>{nextOnDuringMessage});
         QVERIFY(!d.button(u"Command2"_s)->isEnabled());
     }
-
-private:
-    std::unique_ptr<testing::RecordingMessages> messages;
 };
 
 QTEST_MAIN(GapWindowsTest)

@@ -116,17 +116,17 @@ Outcome ConjugationRun::solution() const
     return outcome;
 }
 
-Outcome ConjugationRun::help() const
-{
-    Outcome outcome = answerEntry();
-    outcome.message = RunMessage::box(helpText(1), MessageStyle::Information);
-    return outcome;
-}
-
 Outcome ConjugationRun::answerEntry() const
 {
     Outcome outcome;
     outcome.focus = Outcome::Focus::Answer;
+    return outcome;
+}
+
+Outcome ConjugationRun::help() const
+{
+    Outcome outcome = answerEntry();
+    outcome.message = RunMessage::box(helpText(1), MessageStyle::Information);
     return outcome;
 }
 

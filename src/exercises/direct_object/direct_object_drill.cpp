@@ -217,17 +217,17 @@ Outcome Drill::solution() const
     return outcome;
 }
 
-Outcome Drill::help() const
-{
-    Outcome outcome = answerEntry();
-    outcome.message = RunMessage::box(helpText(4), MessageStyle::Information);
-    return outcome;
-}
-
 Outcome Drill::answerEntry() const
 {
     Outcome outcome;
     outcome.focus = Outcome::Focus::Answer;
+    return outcome;
+}
+
+Outcome Drill::help() const
+{
+    Outcome outcome = answerEntry();
+    outcome.message = RunMessage::box(helpText(4), MessageStyle::Information);
     return outcome;
 }
 

@@ -36,10 +36,7 @@ GapOutcome GapRun::load()
 {
     subjectIndex_ = material_.firstSubject;
     GapOutcome outcome;
-    if (lastGap_ >= 0) {
-        outcome.focus = GapOutcome::Focus::Gap;
-        outcome.focusGap = 0;
-    }
+    focusGap(0, outcome);
     return outcome;
 }
 
@@ -89,10 +86,7 @@ GapOutcome GapRun::start()
     outcome.startEnabled = false;
     outcome.nextEnabled = true;
     running_ = true;
-    if (lastGap_ >= 0) {
-        outcome.focus = GapOutcome::Focus::Gap;
-        outcome.focusGap = 0;
-    }
+    focusGap(0, outcome);
     return outcome;
 }
 
@@ -222,11 +216,13 @@ GapOutcome GapRun::answerEntry() const
     return outcome;
 }
 
-void GapRun::focusCurrentGap(GapOutcome& outcome) const
+void GapRun::focusCurrentGap(GapOutcome& outcome) const { focusGap(gapIndex_, outcome); }
+
+void GapRun::focusGap(int index, GapOutcome& outcome) const
 {
-    if (gapIndex_ >= 0 && gapIndex_ <= lastGap_) {
+    if (index >= 0 && index <= lastGap_) {
         outcome.focus = GapOutcome::Focus::Gap;
-        outcome.focusGap = gapIndex_;
+        outcome.focusGap = index;
     }
 }
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "shell/run_message.h"
 #include "gap_material.h"
+#include "shell/run_message.h"
 
 #include <QString>
 #include <QStringList>
@@ -103,6 +103,7 @@ private:
     void hiba(GapOutcome& outcome) const;
     void complete(GapOutcome& outcome);
     void focusCurrentGap(GapOutcome& outcome) const;
+    void focusGap(int index, GapOutcome& outcome) const;
     bool currentGapOpen() const { return gapOpen(gapIndex_); }
 
     const GapMaterial& material_;

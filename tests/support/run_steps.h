@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "exercises/help_texts.h"
+#include "shell/run_message.h"
+
+#include <QStringList>
+#include <QTest>
+
+// Tables of what the learner does to a run, step by step, with what each step shows: a step is
+// "event => outcome", the outcome written in a line by the test's own describe function, or the
+// event alone where its outcome is not the point.
+namespace zelmo::testing {
+
+inline QString onOff(const QString& what, bool on)
+{
+    return what + (on ? QStringLiteral(" on") : QStringLiteral(" off"));
+}
+
+// A run's message in a word or two: "wrong answer", "help", "solution 'form'", "completed", or
+// the box's text; "beep, " before a box that comes with the beep.
+inline QString describeMessage(const RunMessage& message)
+{
+    if (message.kind == RunMessage::Kind::WrongAnswer)
+        return QStringLiteral("wrong answer");
+    const QString& text = message.text;
+    const QString solution = QStringLiteral("The correct solution is: ");
+    QString shown;
+    if (text.startsWith(solution))
+        shown = QStringLiteral("solution '%1'").arg(text.mid(solution.size()));
+    else if (text == helpText(1) || text == helpText(2))
+        shown = QStringLiteral("help");
+    else if (text.startsWith(QStringLiteral("The exercise has been accomplished.")) ||
+             text.startsWith(QStringLiteral("You have completed the exercise.")))
+        shown = QStringLiteral("completed");
+    else
+        shown = QStringLiteral("box '%1'").arg(text);
+    return message.beep ? QStringLiteral("beep, ") + shown : shown;
+}
+
+// Plays every step on the run through `play`, which carries out an event and returns its
+// outcome described; the first step that shows something else fails the test.
+template <typename Play> void playSteps(const QStringList& steps, Play play)
+{
+    const QString arrow = QStringLiteral(" => ");
+    for (const QString& step : steps) {
+        if (!step.contains(arrow)) {
+            play(step);
+            continue;
+        }
+        const QString event = step.section(arrow, 0, 0);
+        const QString shown = play(event);
+        QVERIFY2(shown == step.section(arrow, 1), qPrintable(event + QStringLiteral(": ") + shown));
+    }
+}
+
+} // namespace zelmo::testing
