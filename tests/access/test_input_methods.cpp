@@ -76,7 +76,7 @@ Typed typeInto(Box kind, Way way, const QString& characters)
     else
         commit(box, characters);
     const auto* gaps = qobject_cast<GapTextWindow*>(box->window());
-    Typed typed{box->text(), gaps ? gaps->keyTyped() : -1};
+    Typed typed{box->text(), gaps ? gaps->run().keyTyped() : -1};
     // What was typed, as the part added to the box's text.
     typed.text = typed.text.startsWith(before) ? typed.text.mid(before.size())
                                                : u"<"_s + typed.text + u">"_s;
