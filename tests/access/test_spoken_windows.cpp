@@ -57,12 +57,13 @@ void answerWith(const QString& text)
 QString rightAnswer(Form* window)
 {
     if (auto* d1 = qobject_cast<D1Window*>(window))
-        return d1->drill().solution();
+        return d1->run().drill().solution();
     if (auto* d4 = qobject_cast<D4Window*>(window))
-        return d4->drill().keyTexts[d4->drill().itemIndex];
+        return d4->run().keyTexts[d4->run().itemIndex];
     auto* gaps = qobject_cast<GapTextWindow*>(window);
-    const GapMaterial& material = gaps->material();
-    return material.subjects[std::size_t(gaps->subjectIndex())].forms.at(gaps->gapIndex());
+    const GapMaterial& material = gaps->run().material();
+    return material.subjects[std::size_t(gaps->run().subjectIndex())].forms.at(
+        gaps->run().gapIndex());
 }
 
 bool running(Form* window) { return control<QAbstractButton>(window, u"Command2"_s)->isEnabled(); }
@@ -201,7 +202,7 @@ private Q_SLOTS:
             const bool asking = Step(step) != Step::Opened && Step(step) != Step::Ended;
             QCOMPARE(person.isEmpty(), !asking);
             if (asking) {
-                const QString pronoun = pronouns.at(d1->drill().person - 1);
+                const QString pronoun = pronouns.at(d1->run().drill().person - 1);
                 QVERIFY2(person.startsWith(pronoun + u','), qPrintable(person));
                 QVERIFY(spokenName(control(shown, u"Text1"_s)).contains(person));
             }

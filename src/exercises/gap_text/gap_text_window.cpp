@@ -5,6 +5,7 @@
 
 #include "entry/accent_keys.h"
 #include "entry/gap_field.h"
+#include "gap_rules.h"
 #include "shell/shared.h"
 #include "shell/toolkit/accessible.h"
 #include "shell/toolkit/controls.h"
