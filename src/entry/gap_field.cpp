@@ -4,6 +4,7 @@
 #include "gap_field.h"
 
 #include "shell/toolkit/textbox.h"
+#include "shell/toolkit/units.h"
 
 #include <map>
 
@@ -27,15 +28,6 @@ GapColors gapColors(const QString& key)
 {
     const auto found = palette().find(key);
     return found == palette().end() ? GapColors{} : found->second;
-}
-
-QColor colorFromHex(const QString& stored)
-{
-    bool ok = false;
-    const uint bgr = QStringView(stored).mid(2).toUInt(&ok, 16);
-    if (!stored.startsWith(QLatin1String("&H")) || !ok)
-        return {};
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
 void toggleGap(TextBox& gap, const QString& key)

@@ -22,9 +22,6 @@ void setGapColors();
 // The palette's colours of a scheme as stored ("&Hbbc0ff", "&H0000ff"); empty before setGapColors.
 GapColors gapColors(const QString& key);
 
-// A stored "&Hbbggrr" colour as a colour: two hexadecimal digits each of blue, green and red.
-QColor colorFromHex(const QString& stored);
-
 // Opens a locked gap (black text, 12 points, the edit colour) or locks an open one (white text,
 // the locked colour, font size unchanged).
 void toggleGap(TextBox& gap, const QString& key);

@@ -35,4 +35,12 @@ struct RunMessage {
     friend bool operator==(const RunMessage&, const RunMessage&) = default;
 };
 
+// An outcome of a run's step that only moves the focus.
+template <typename Outcome> Outcome focusOnly(typename Outcome::Focus where)
+{
+    Outcome outcome;
+    outcome.focus = where;
+    return outcome;
+}
+
 } // namespace zelmo

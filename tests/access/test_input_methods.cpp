@@ -86,18 +86,10 @@ Typed typeInto(Box kind, Way way, const QString& characters)
 
 } // namespace
 
-class InputMethodTest : public QObject {
+class InputMethodTest : public WindowTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepareWindowTests(); }
-    void init() { messages = std::make_unique<RecordingMessages>(); }
-    void cleanup()
-    {
-        resetWindows();
-        messages.reset();
-    }
-
     void aCommitIsTypedAsItsKeys_data()
     {
         QTest::addColumn<int>("box");
@@ -138,9 +130,6 @@ private Q_SLOTS:
         QCOMPARE(committed.keyTyped, Box(box) == Box::Free ? -1 : 1);
         QCOMPARE(committed.keyTyped, keys.keyTyped);
     }
-
-private:
-    std::unique_ptr<RecordingMessages> messages;
 };
 
 QTEST_MAIN(InputMethodTest)

@@ -10,6 +10,7 @@
 #include "exercises/gap_text/gap_text_window.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
+#include "support/keys.h"
 #include "support/spoken_events.h"
 #include "support/window_test.h"
 
@@ -28,19 +29,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList pronouns{u"én"_s, u"te"_s, u"ő"_s, u"mi"_s, u"ti"_s, u"ők"_s};
-
-QString keysFor(const QString& text)
-{
-    QString keys;
-    for (const QChar letter : text) {
-        QChar key = letter;
-        for (const AccentKey& accent : accentKeys)
-            if (accent.letter == letter.unicode())
-                key = QChar(accent.typed);
-        keys += key;
-    }
-    return keys;
-}
 
 // The focused box's text replaced by what the keys type, then Enter.
 void answerWith(const QString& text)
@@ -146,18 +134,10 @@ QStringList faultsBelow(QAccessibleInterface* node, const QStringList& objectNam
 
 } // namespace
 
-class SpokenWindowsTest : public QObject {
+class SpokenWindowsTest : public WindowTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepareWindowTests(); }
-    void init() { messages = std::make_unique<RecordingMessages>(); }
-    void cleanup()
-    {
-        resetWindows();
-        messages.reset();
-    }
-
     void everyNodeSaysWhatItShows_data()
     {
         QTest::addColumn<QString>("window");
@@ -263,9 +243,6 @@ private Q_SLOTS:
         const QString cue = control<QLabel>(d4, u"Label3"_s)->text().trimmed();
         QVERIFY(spokenName(control(d4, u"Text1"_s)).contains(cue));
     }
-
-private:
-    std::unique_ptr<RecordingMessages> messages;
 };
 
 QTEST_MAIN(SpokenWindowsTest)

@@ -84,6 +84,8 @@ QString describe(const Outcome& outcome)
 QString play(ConjugationRun& run, const QString& event)
 {
     const QString verb = event.section(u' ', 0, 0);
+    if (const auto shown = testing::playCommon(run, verb, describe))
+        return *shown;
     if (verb == u"load")
         return describe(run.load());
     if (verb == u"choose")
@@ -92,8 +94,6 @@ QString play(ConjugationRun& run, const QString& event)
         return describe(run.allPersons());
     if (verb == u"plus")
         return describe(run.plus());
-    if (verb == u"start")
-        return describe(run.start());
     if (verb.startsWith(u"right")) {
         const int times = verb.contains(u'*') ? verb.section(u'*', 1).toInt() : 1;
         for (int i = 1; i < times; ++i)
@@ -102,12 +102,6 @@ QString play(ConjugationRun& run, const QString& event)
     }
     if (verb == u"wrong")
         return describe(run.next(u"zzz"_s));
-    if (verb == u"solution")
-        return describe(run.solution());
-    if (verb == u"help")
-        return describe(run.help());
-    if (verb == u"char")
-        return describe(run.answerEntry());
     return u"unknown event "_s + event;
 }
 

@@ -83,11 +83,11 @@ QString describe(const Outcome& outcome)
 QString play(Drill& drill, const QString& event)
 {
     const QString verb = event.section(u' ', 0, 0);
+    if (const auto shown = testing::playCommon(drill, verb, describe))
+        return *shown;
     const QString beginning = drill.hasItem() ? drill.startTexts[drill.itemIndex] : QString();
     if (verb == u"load")
         return describe(drill.load());
-    if (verb == u"start")
-        return describe(drill.start());
     if (verb == u"answer")
         return describe(drill.next(event.section(u' ', 1), beginning));
     if (verb.startsWith(u"right*")) {
@@ -97,14 +97,8 @@ QString play(Drill& drill, const QString& event)
         return describe(
             drill.next(drill.keyTexts[drill.itemIndex], drill.startTexts[drill.itemIndex]));
     }
-    if (verb == u"solution")
-        return describe(drill.solution());
-    if (verb == u"help")
-        return describe(drill.help());
     if (verb == u"plus")
         return describe(drill.plus());
-    if (verb == u"char")
-        return describe(drill.answerEntry());
     return u"unknown event "_s + event;
 }
 

@@ -141,24 +141,6 @@ public:
     }
 };
 
-// The fixture of the tests of both gap windows: the windows registered once, a fresh message
-// recorder for every test, and no window left after it.
-class GapWindowTest : public QObject {
-    Q_OBJECT
-
-protected:
-    std::unique_ptr<RecordingMessages> messages;
-
-private Q_SLOTS:
-    void initTestCase() { prepareWindowTests(); }
-    void init() { messages = std::make_unique<RecordingMessages>(); }
-    void cleanup()
-    {
-        resetWindows();
-        messages.reset();
-    }
-};
-
 inline QString wrongBox() { return QStringLiteral("box:") + shared().wrongText; }
 
 } // namespace zelmo::testing

@@ -52,7 +52,7 @@ QString box(const QString& text) { return u"box:"_s + text; }
 
 } // namespace
 
-class GapFlowTest : public testing::GapWindowTest {
+class GapFlowTest : public testing::WindowTestCase {
     Q_OBJECT
 
 private Q_SLOTS:

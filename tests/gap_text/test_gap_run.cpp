@@ -82,9 +82,9 @@ QString describe(const GapOutcome& outcome)
 QString play(GapRun& run, const QString& event)
 {
     const QString verb = event.section(u' ', 0, 0);
+    if (const auto shown = testing::playCommon(run, verb, describe))
+        return *shown;
     const QString rest = event.section(u' ', 1);
-    if (verb == u"start")
-        return describe(run.start());
     if (verb == u"choose")
         return describe(run.chooseSubject(rest));
     if (verb == u"key") {
@@ -99,12 +99,6 @@ QString play(GapRun& run, const QString& event)
         return describe(run.next(rest));
     if (verb == u"enter")
         return describe(run.gapEntered(rest.section(u' ', 0, 0).toInt(), rest.section(u' ', 1)));
-    if (verb == u"solution")
-        return describe(run.solution());
-    if (verb == u"help")
-        return describe(run.help());
-    if (verb == u"char")
-        return describe(run.answerEntry());
     return u"unknown event "_s + event;
 }
 
@@ -120,16 +114,18 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("state"); // gapIndex, solvedCount, keyTyped, gapClicked
 
         const QString started = u"start => open 0-2; start off; next on; focus gap 0"_s;
+        // Start, and a key typed in gap 0.
+        const QStringList typedIn0{started, u"enter 0 a => caret 0"_s, u"key => -"_s};
         // Gaps 0 and 1 answered on Enter, a key typed in gap 2.
-        const QStringList twoSolved{started,
-                                    u"enter 0 a => caret 0"_s,
-                                    u"key => -"_s,
-                                    u"next x0 => solved 0; focus gap 1"_s,
-                                    u"enter 1 x0 => caret 1"_s,
-                                    u"key => -"_s,
-                                    u"next x1 => solved 1; focus gap 2"_s,
-                                    u"enter 2 x1 => caret 2"_s,
-                                    u"key => -"_s};
+        const QStringList twoSolved =
+            typedIn0 +
+            QStringList{
+                u"next x0 => solved 0; focus gap 1"_s, u"enter 1 x0 => caret 1"_s, u"key => -"_s,
+                u"next x1 => solved 1; focus gap 2"_s, u"enter 2 x1 => caret 2"_s, u"key => -"_s};
+        // Gap 0 answered on Enter, then the learner clicks back into it from gap 1.
+        const QStringList backInGap0 =
+            typedIn0 + QStringList{u"next x0 => solved 0; focus gap 1"_s,
+                                   u"enter 1 x0 => caret 1"_s, u"enter 0 b => caret 0"_s};
         QTest::newRow("load and Start")
             << QStringList{started, u"enter 0 a => caret 0"_s} << QList<int>{0, 0, 0, 1};
         QTest::newRow("right answers on Enter move on and complete")
@@ -147,21 +143,17 @@ private Q_SLOTS:
                            u"next x0 => solved 0; focus gap 1"_s}
             << QList<int>{1, 2, 0, 0};
         QTest::newRow("a wrong answer on Enter keeps the gap")
-            << QStringList{started, u"enter 0 a => caret 0"_s, u"key => -"_s,
-                           u"next zz => wrong answer; focus gap 0"_s}
+            << typedIn0 + QStringList{u"next zz => wrong answer; focus gap 0"_s}
             << QList<int>{0, 0, 0, 0};
         QTest::newRow("spaces shrink visibly, outer ones do not count")
-            << QStringList{started, u"enter 0 a => caret 0"_s, u"key => -"_s,
-                           u"next   x0  => tidy 0 ' x0 '; solved 0; focus gap 1"_s}
+            << typedIn0 + QStringList{u"next   x0  => tidy 0 ' x0 '; solved 0; focus gap 1"_s}
             << QList<int>{1, 1, 0, 0};
         QTest::newRow("leaving a typed gap tests it: right")
-            << QStringList{started, u"enter 0 a => caret 0"_s, u"key => -"_s,
-                           u"enter 2 x0 => solved 0; caret 2"_s}
+            << typedIn0 + QStringList{u"enter 2 x0 => solved 0; caret 2"_s}
             << QList<int>{2, 1, 0, 1};
         QTest::newRow("leaving a typed gap tests it: wrong, and the focus comes back")
-            << QStringList{started, u"enter 0 a => caret 0"_s, u"key => -"_s,
-                           u"enter 2 zz => caret 2; wrong answer; focus gap 0"_s,
-                           u"enter 0 c => caret 0"_s}
+            << typedIn0 + QStringList{u"enter 2 zz => caret 2; wrong answer; focus gap 0"_s,
+                                      u"enter 0 c => caret 0"_s}
             << QList<int>{0, 0, 0, 1};
         QTest::newRow("the last gap accepted by clicking away")
             << twoSolved +
@@ -178,27 +170,14 @@ private Q_SLOTS:
                            u"help => help"_s, u"char => -"_s,   u"enter 1 a => caret 1"_s}
             << QList<int>{1, 0, 1, 0};
         QTest::newRow("keys in an accepted gap carry over to the next gap left")
-            << QStringList{started,
-                           u"enter 0 a => caret 0"_s,
-                           u"key => -"_s,
-                           u"next x0 => solved 0; focus gap 1"_s,
-                           u"enter 1 x0 => caret 1"_s,
-                           u"enter 0 b => caret 0"_s,
-                           u"key => -"_s,
-                           u"enter 1 x0 => caret 1"_s, // the locked gap 0 is not tested
-                           u"enter 2 b => caret 2; wrong answer; focus gap 1"_s}
+            << backInGap0 +
+                   QStringList{u"key => -"_s,
+                               u"enter 1 x0 => caret 1"_s, // the locked gap 0 is not tested
+                               u"enter 2 b => caret 2; wrong answer; focus gap 1"_s}
             << QList<int>{2, 1, 0, 1};
         QTest::newRow("Enter, Solution, Help and Char in a solved gap")
-            << QStringList{started,
-                           u"enter 0 a => caret 0"_s,
-                           u"key => -"_s,
-                           u"next x0 => solved 0; focus gap 1"_s,
-                           u"enter 1 x0 => caret 1"_s,
-                           u"enter 0 b => caret 0"_s,
-                           u"next x0 => -"_s,
-                           u"solution => -"_s,
-                           u"help => help"_s,
-                           u"char => -"_s}
+            << backInGap0 + QStringList{u"next x0 => -"_s, u"solution => -"_s, u"help => help"_s,
+                                        u"char => -"_s}
             << QList<int>{0, 1, 0, 1};
         QTest::newRow("Solution and Help in an open gap")
             << QStringList{started, u"enter 1 a => caret 1"_s,

@@ -27,7 +27,7 @@ QStringList piecesOf(const GapDriver& d)
 
 } // namespace
 
-class GapWindowsTest : public testing::GapWindowTest {
+class GapWindowsTest : public testing::WindowTestCase {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QTest>
+#include <optional>
 
 // Tables of what the learner does to a run, step by step, with what each step shows: a step is
 // "event => outcome", the outcome written in a line by the test's own describe function, or the
@@ -38,6 +39,22 @@ inline QString describeMessage(const RunMessage& message)
     else
         shown = QStringLiteral("box '%1'").arg(text);
     return message.beep ? QStringLiteral("beep, ") + shown : shown;
+}
+
+// The events every run takes under the same name: start, solution, help and char (the way back
+// to the answer after "&Char"), described; nothing for another event.
+template <typename Run, typename Describe>
+std::optional<QString> playCommon(Run& run, const QString& event, Describe describe)
+{
+    if (event == QStringLiteral("start"))
+        return describe(run.start());
+    if (event == QStringLiteral("solution"))
+        return describe(run.solution());
+    if (event == QStringLiteral("help"))
+        return describe(run.help());
+    if (event == QStringLiteral("char"))
+        return describe(run.answerEntry());
+    return std::nullopt;
 }
 
 // Plays every step on the run through `play`, which carries out an event and returns its

@@ -7,8 +7,10 @@
 #include "shell/toolkit/form.h"
 #include "window_events.h"
 
+#include <QObject>
 #include <QString>
 #include <QTest>
+#include <memory>
 
 // What every test of the program's windows needs: the windows registered, shared texts filled as
 // the menu leaves them, a message recorder, and a clean registry between tests.
@@ -22,5 +24,23 @@ void resetWindows();
 
 // Opens a window through the registry as the menu would and waits until it is shown and active.
 Form* openWindow(const QString& name);
+
+// The fixture of a test of the program's windows: the windows registered once, a fresh message
+// recorder for every test, and no window left after it.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<RecordingMessages> messages;
+
+private Q_SLOTS:
+    void initTestCase() { prepareWindowTests(); }
+    void init() { messages = std::make_unique<RecordingMessages>(); }
+    void cleanup()
+    {
+        resetWindows();
+        messages.reset();
+    }
+};
 
 } // namespace zelmo::testing

@@ -107,27 +107,21 @@ Outcome ConjugationRun::start()
 
 Outcome ConjugationRun::solution() const
 {
-    Outcome outcome;
     if (!asking_)
-        return outcome;
-    outcome.message = RunMessage::box(
-        QStringLiteral("The correct solution is: ") + drill_.solution(), MessageStyle::Exclamation);
-    outcome.focus = Outcome::Focus::Answer;
-    return outcome;
+        return {};
+    Outcome shown = answerEntry();
+    shown.message = RunMessage::box(QStringLiteral("The correct solution is: ") + drill_.solution(),
+                                    MessageStyle::Exclamation);
+    return shown;
 }
 
-Outcome ConjugationRun::answerEntry() const
-{
-    Outcome outcome;
-    outcome.focus = Outcome::Focus::Answer;
-    return outcome;
-}
+Outcome ConjugationRun::answerEntry() const { return focusOnly<Outcome>(Outcome::Focus::Answer); }
 
 Outcome ConjugationRun::help() const
 {
-    Outcome outcome = answerEntry();
-    outcome.message = RunMessage::box(helpText(1), MessageStyle::Information);
-    return outcome;
+    Outcome shown = answerEntry();
+    shown.message = RunMessage::box(helpText(1), MessageStyle::Information);
+    return shown;
 }
 
 void ConjugationRun::kovetkezo(int lowest, int highest, Outcome& outcome)

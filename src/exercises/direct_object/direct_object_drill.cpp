@@ -208,27 +208,22 @@ void Drill::tovabb(Outcome& outcome)
 
 Outcome Drill::solution() const
 {
-    Outcome outcome;
-    if (!asking_ || !hasItem())
-        return outcome;
-    outcome.message =
-        RunMessage::box(solutionText + keyTexts[itemIndex], MessageStyle::Information);
-    outcome.focus = Outcome::Focus::Answer;
-    return outcome;
+    Outcome shown;
+    if (asking_ && hasItem()) {
+        shown = answerEntry();
+        shown.message =
+            RunMessage::box(solutionText + keyTexts[itemIndex], MessageStyle::Information);
+    }
+    return shown;
 }
 
-Outcome Drill::answerEntry() const
-{
-    Outcome outcome;
-    outcome.focus = Outcome::Focus::Answer;
-    return outcome;
-}
+Outcome Drill::answerEntry() const { return focusOnly<Outcome>(Outcome::Focus::Answer); }
 
 Outcome Drill::help() const
 {
-    Outcome outcome = answerEntry();
-    outcome.message = RunMessage::box(helpText(4), MessageStyle::Information);
-    return outcome;
+    Outcome shown = answerEntry();
+    shown.message = RunMessage::box(helpText(4), MessageStyle::Information);
+    return shown;
 }
 
 Outcome Drill::plus()

@@ -63,9 +63,14 @@ void GapRun::Change(GapOutcome& outcome)
     // Keys typed before the reset are not the learner's answer to anything any more.
     keyTyped_ = 0;
     gapClicked_ = 0;
+    showEveryGap(GapOutcome::Look::Waiting, outcome);
+}
+
+void GapRun::showEveryGap(GapOutcome::Look look, GapOutcome& outcome)
+{
     for (int i = 0; i <= lastGap_; ++i) {
-        open_[std::size_t(i)] = false;
-        outcome.gaps.push_back({i, GapOutcome::Look::Waiting, material_.baseForms.value(i)});
+        open_[std::size_t(i)] = look == GapOutcome::Look::Open;
+        outcome.gaps.push_back({i, look, material_.baseForms.value(i)});
     }
 }
 
@@ -78,10 +83,7 @@ GapOutcome GapRun::start()
     keyTyped_ = 0;
     gapClicked_ = 0;
     // Start can only be pressed while every gap is locked, so every gap opens.
-    for (int i = 0; i <= lastGap_; ++i) {
-        open_[std::size_t(i)] = true;
-        outcome.gaps.push_back({i, GapOutcome::Look::Open, material_.baseForms.value(i)});
-    }
+    showEveryGap(GapOutcome::Look::Open, outcome);
     outcome.pieces = material_.subjects[std::size_t(subjectIndex_)].atStart;
     outcome.startEnabled = false;
     outcome.nextEnabled = true;

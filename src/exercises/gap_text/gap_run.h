@@ -90,6 +90,8 @@ public:
 private:
     // Back to not started for the current subject: every gap locked, showing its verb.
     void Change(GapOutcome& outcome);
+    // Every gap with its verb, open or waiting for Start.
+    void showEveryGap(GapOutcome::Look look, GapOutcome& outcome);
     // Every occurrence of `find` in the current gap becomes one space, until none is left.
     QString sp(const QString& gapText, const QString& find, GapOutcome& outcome) const;
     // Tests the current gap: Oke when right, hiba when wrong.

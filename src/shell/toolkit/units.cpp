@@ -15,6 +15,15 @@ QColor vbColor(quint32 bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
+QColor colorFromHex(const QString& stored)
+{
+    bool ok = false;
+    const uint bgr = QStringView(stored).mid(2).toUInt(&ok, 16);
+    if (!stored.startsWith(QLatin1String("&H")) || !ok)
+        return {};
+    return vbColor(bgr);
+}
+
 QFont historicFont(const QString& family, qreal points, bool bold, bool italic)
 {
     QFont font(family);

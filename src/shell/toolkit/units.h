@@ -20,6 +20,9 @@ QRect twips(int left, int top, int width, int height);
 
 // A colour written as stored, &H00BBGGRR&: blue in the high byte, red in the low one.
 QColor vbColor(quint32 bgr);
+// The same written as text, "&Hbbggrr" (as the gap palette keeps its colours); an invalid colour
+// for any other text.
+QColor colorFromHex(const QString& stored);
 
 // A font by its historic face name; installFontSubstitutes maps the names to installed faces.
 QFont historicFont(const QString& family, qreal points, bool bold = true, bool italic = false);
