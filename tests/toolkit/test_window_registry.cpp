@@ -82,7 +82,7 @@ private Q_SLOTS:
         forms().show(QStringLiteral("two"));
         forms().unload(QStringLiteral("two"));
         QCOMPARE(quitStatus, 0);
-        testing::resetWindows();
+        testing::resetRegistry();
         events.clear();
 
         forms().prepare(QStringLiteral("one"));
