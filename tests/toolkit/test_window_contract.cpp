@@ -260,6 +260,23 @@ private Q_SLOTS:
         QCOMPARE(form->log, QStringList{QStringLiteral("gotfocus:Text2")});
     }
 
+    // The tab chain follows the controls in the order given, against the order they were made in,
+    // and wraps from the last to the first.
+    void theTabChainFollowsTheControlsGiven()
+    {
+        setTabChain({form->solution, form->second, form->next, form->first, form->other});
+        form->solution->setFocus();
+        testing::settle();
+        QList<QWidget*> visited;
+        for (int step = 0; step < 5; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            testing::settle();
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited, (QList<QWidget*>{form->second, form->next, form->first, form->other,
+                                           form->solution}));
+    }
+
     void anAccessKeyFocusesAndPressesItsButtonAtOnce()
     {
         // As a click: the focus leaves the box, and a handler that gives it back makes the box's
