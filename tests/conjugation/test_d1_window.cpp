@@ -174,7 +174,7 @@ private Q_SLOTS:
         }
         button("Command1")->setFocus();
         enter();
-        QVERIFY(forms().isLoaded(QStringLiteral("d1")));
+        QVERIFY(forms().find(QStringLiteral("d1")));
         QVERIFY(!button("Command1")->isEnabled());
         QVERIFY(button("Command2")->isEnabled());
         QCOMPARE(QApplication::focusWidget(), answerBox());
@@ -552,8 +552,8 @@ private Q_SLOTS:
         QPointer<D1Window> guard(window);
         click(name.toLatin1().constData());
         QVERIFY(messages->events.empty());
-        QVERIFY(!forms().isLoaded(QStringLiteral("d1")));
-        QVERIFY(forms().isLoaded(shown));
+        QVERIFY(!forms().find(QStringLiteral("d1")));
+        QVERIFY(forms().find(shown));
         window = nullptr;
     }
 

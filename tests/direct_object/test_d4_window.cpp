@@ -679,8 +679,8 @@ private Q_SLOTS:
         clickStart();
         QTest::mouseClick(button("Command3"), Qt::LeftButton);
         settle();
-        QVERIFY(!forms().isLoaded(QStringLiteral("d4")));
-        QVERIFY(forms().isLoaded(QStringLiteral("alap")));
+        QVERIFY(!forms().find(QStringLiteral("d4")));
+        QVERIFY(forms().find(QStringLiteral("alap")));
         window = openWindow(QStringLiteral("d4"));
         QCOMPARE(button("Plus")->text(), QStringLiteral("&Plus"));
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Start"));

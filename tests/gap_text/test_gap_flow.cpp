@@ -594,7 +594,7 @@ private Q_SLOTS:
         messages->clear();
         d.window->close();
         testing::settle();
-        QVERIFY(!forms().isLoaded(window));
+        QVERIFY(!forms().find(window));
         QVERIFY(messages->events.empty());
     }
 };

@@ -95,7 +95,7 @@ private Q_SLOTS:
         // To exercise 3 and back: exercise 2 is topmost and checked again.
         QTest::mouseClick(control(d2, QStringLiteral("Command7")), Qt::LeftButton);
         Form* d3 = forms().find(QStringLiteral("d3"));
-        QVERIFY(d3 && !forms().isLoaded(QStringLiteral("d2")));
+        QVERIFY(d3 && !forms().find(QStringLiteral("d2")));
         QTest::mouseClick(control(d3, QStringLiteral("Command6")), Qt::LeftButton);
         Form* again = forms().find(QStringLiteral("d2"));
         QVERIFY(again);
@@ -165,15 +165,15 @@ private Q_SLOTS:
         if (target.isEmpty()) {
             QVERIFY(!number->isEnabled());
             QTest::mouseClick(number, Qt::LeftButton);
-            QVERIFY(forms().isLoaded(window));
+            QVERIFY(forms().find(window));
             return;
         }
         QVERIFY(number->isEnabled());
         QTest::mouseClick(number, Qt::LeftButton);
         testing::settle();
-        QVERIFY(!forms().isLoaded(window));
+        QVERIFY(!forms().find(window));
         QVERIFY(forms().find(target) && forms().find(target)->isVisible());
-        QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
+        QVERIFY(!forms().find(QStringLiteral("alap")));
     }
 
     void charShowsAndHidesTheLegend_data() { windows_data(); }
@@ -224,15 +224,15 @@ private Q_SLOTS:
         QFETCH(QString, window);
         Form* exercise = testing::openWindow(window);
         QTest::keyClick(exercise, Qt::Key_E, Qt::AltModifier);
-        QTRY_VERIFY(!forms().isLoaded(window));
-        QVERIFY(forms().isLoaded(QStringLiteral("alap")));
+        QTRY_VERIFY(!forms().find(window));
+        QVERIFY(forms().find(QStringLiteral("alap")));
         forms().unload(QStringLiteral("alap"));
         // Closing through the frame opens no other window.
         forms().show(QStringLiteral("hatter"));
         exercise = testing::openWindow(window);
         exercise->close();
-        QVERIFY(!forms().isLoaded(window));
-        QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
+        QVERIFY(!forms().find(window));
+        QVERIFY(!forms().find(QStringLiteral("alap")));
         QCOMPARE(quitStatus, -1);
     }
 

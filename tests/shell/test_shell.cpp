@@ -63,20 +63,20 @@ private Q_SLOTS:
         QCOMPARE(control(splash, QStringLiteral("Image2"))->cursor().shape(), Qt::WaitCursor);
         QVERIFY(control<QPushButton>(splash, QStringLiteral("Command1"))->isHidden());
         QVERIFY(isTopmost(splash));
-        QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
+        QVERIFY(!forms().find(QStringLiteral("alap")));
 
         // Once the splash is painted, the background and the menu are built, hidden, not loaded.
         QTRY_VERIFY_WITH_TIMEOUT(forms().isPrepared(QStringLiteral("alap")), 3000);
         QVERIFY(forms().isPrepared(QStringLiteral("hatter")));
-        QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
-        QVERIFY(!forms().isLoaded(QStringLiteral("hatter")));
+        QVERIFY(!forms().find(QStringLiteral("alap")));
+        QVERIFY(!forms().find(QStringLiteral("hatter")));
         QVERIFY(splash->isVisible());
 
-        QTRY_VERIFY_WITH_TIMEOUT(forms().isLoaded(QStringLiteral("alap")), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(forms().find(QStringLiteral("alap")), 3000);
         testing::settle();
         QVERIFY(!forms().isPrepared(QStringLiteral("alap")));
         QVERIFY(!forms().isPrepared(QStringLiteral("hatter")));
-        QVERIFY(!forms().isLoaded(QStringLiteral("sobre")));
+        QVERIFY(!forms().find(QStringLiteral("sobre")));
         QCOMPARE(shared().splashDone, 1);
         Form* menu = forms().find(QStringLiteral("alap"));
         Form* background = forms().find(QStringLiteral("hatter"));
@@ -110,8 +110,8 @@ private Q_SLOTS:
             seen = QStringLiteral("%1|%2|%3|%4")
                        .arg(box->windowTitle())
                        .arg(box->isVisible())
-                       .arg(forms().isLoaded(QStringLiteral("alap")) &&
-                            !forms().isLoaded(QStringLiteral("sobre")))
+                       .arg(forms().find(QStringLiteral("alap")) &&
+                            !forms().find(QStringLiteral("sobre")))
                        .arg(QApplication::activeWindow() == box);
             QTest::keyClick(box, Qt::Key_Return);
         });
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(shown->picture(), &aboutFrame(1), 2000);
         QTRY_COMPARE_WITH_TIMEOUT(shown->picture(), &aboutFrame(2), 2000);
         QTRY_COMPARE_WITH_TIMEOUT(shown->picture(), &aboutFrame(0), 2000);
-        QVERIFY(forms().isLoaded(QStringLiteral("sobre"))); // about mode: no splash timer
+        QVERIFY(forms().find(QStringLiteral("sobre"))); // about mode: no splash timer
     }
 
     void helpAboutOpensTheAboutBoxBesideTheMenu()
@@ -152,8 +152,8 @@ private Q_SLOTS:
         menuItem(menu, QStringLiteral("mnuabout"))->trigger();
         QCOMPARE(forms().find(QStringLiteral("sobre")), about);
         QTest::mouseClick(ok, Qt::LeftButton);
-        QVERIFY(!forms().isLoaded(QStringLiteral("sobre")));
-        QVERIFY(forms().isLoaded(QStringLiteral("alap")));
+        QVERIFY(!forms().find(QStringLiteral("sobre")));
+        QVERIFY(forms().find(QStringLiteral("alap")));
         QCOMPARE(shared().splashDone, 1);
         QCOMPARE(quitStatus, -1);
     }
@@ -222,7 +222,7 @@ private Q_SLOTS:
     {
         Form* menu = testing::openWindow(QStringLiteral("alap"));
         menu->close();
-        QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
+        QVERIFY(!forms().find(QStringLiteral("alap")));
         Form* background = forms().find(QStringLiteral("hatter"));
         QVERIFY(background && background->isVisible());
         QCOMPARE(quitStatus, -1);
@@ -247,15 +247,15 @@ private Q_SLOTS:
             Form* menu = testing::openWindow(QStringLiteral("alap"));
             QTest::mouseClick(control(menu, button), Qt::LeftButton);
             testing::settle();
-            QVERIFY(!forms().isLoaded(QStringLiteral("alap")));
+            QVERIFY(!forms().find(QStringLiteral("alap")));
             Form* exercise = forms().find(window);
             QVERIFY(exercise && exercise->isVisible());
             QCOMPARE(exercise->windowTitle(),
                      menuTitle + QStringLiteral(": %1.").arg(window.back()));
             QTest::mouseClick(control(exercise, QStringLiteral("Command3")), Qt::LeftButton);
             testing::settle();
-            QVERIFY(!forms().isLoaded(window));
-            QVERIFY(forms().isLoaded(QStringLiteral("alap")));
+            QVERIFY(!forms().find(window));
+            QVERIFY(forms().find(QStringLiteral("alap")));
             QCOMPARE(forms().find(QStringLiteral("alap"))->windowTitle(), menuTitle);
         }
         QVERIFY(forms().find(QStringLiteral("hatter"))->isVisible());

@@ -76,7 +76,7 @@ private Q_SLOTS:
         forms().prepare(QStringLiteral("one")); // built once
         QCOMPARE(events, QStringList{QStringLiteral("build:one")});
         QVERIFY(forms().isPrepared(QStringLiteral("one")));
-        QVERIFY(!forms().isLoaded(QStringLiteral("one")));
+        QVERIFY(!forms().find(QStringLiteral("one")));
 
         // Unloading the only loaded window ends the program: a prepared one does not count.
         forms().show(QStringLiteral("two"));
@@ -121,7 +121,7 @@ private Q_SLOTS:
         forms().unload(QStringLiteral("two"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(gone.isNull());
-        QVERIFY(!forms().isLoaded(QStringLiteral("two")));
+        QVERIFY(!forms().find(QStringLiteral("two")));
         auto* again = static_cast<CountingForm*>(forms().show(QStringLiteral("two")));
         QCOMPARE(again->value, 7); // what the load sets, nothing kept from the last visit
         QCOMPARE(events.count(QStringLiteral("build:two")), 2);
@@ -135,8 +135,8 @@ private Q_SLOTS:
         Form* two = forms().show(QStringLiteral("two"));
         QVERIFY(QTest::qWaitForWindowExposed(two));
         two->close();
-        QVERIFY(!forms().isLoaded(QStringLiteral("two")));
-        QVERIFY(forms().isLoaded(QStringLiteral("one")));
+        QVERIFY(!forms().find(QStringLiteral("two")));
+        QVERIFY(forms().find(QStringLiteral("one")));
         QVERIFY(events.contains(QStringLiteral("unload:two")));
         QCOMPARE(quitStatus, -1);
     }
@@ -145,7 +145,7 @@ private Q_SLOTS:
     {
         Form* fixed = forms().show(QStringLiteral("fixed"));
         fixed->close();
-        QVERIFY(forms().isLoaded(QStringLiteral("fixed")));
+        QVERIFY(forms().find(QStringLiteral("fixed")));
         QVERIFY(fixed->isVisible());
     }
 

@@ -68,7 +68,6 @@ public:
 
     // Mixed mode: the persons are drawn with every item, exactly while 1a-f is the choice.
     bool mixedMode() const { return chosenPerson_ == 0; }
-    int chosenPerson() const { return chosenPerson_; }
     bool asking() const { return asking_; } // Next is on
     const ConjugationDrill& drill() const { return drill_; }
 

@@ -32,7 +32,6 @@ public:
 
     // The loaded window of that name, or null; never loads.
     Form* find(const QString& name) const;
-    bool isLoaded(const QString& name) const { return find(name) != nullptr; }
 
     // Runs the unload handler, then closes and destroys the window. When the last window has gone
     // the program ends.
