@@ -132,6 +132,16 @@ QStringList faultsBelow(QAccessibleInterface* node, const QStringList& objectNam
     return faults;
 }
 
+// Whether a notification appeared that says this.
+bool announced(const SpokenEvents& heard, const QString& text)
+{
+    return std::any_of(heard.events.begin(), heard.events.end(), [&](const auto& event) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(event.source);
+        return event.type == QAccessible::ObjectShow && node &&
+               node->role() == QAccessible::Notification && event.name.contains(text);
+    });
+}
+
 } // namespace
 
 class SpokenWindowsTest : public WindowTestCase {
@@ -212,7 +222,11 @@ private Q_SLOTS:
             heard.events.begin(), heard.events.end(),
             [right](const SpokenEvents::Event& event) { return event.source == right; });
         QCOMPARE(counted->name, u"Helyes: 1"_s);
+        // The answer box, which keeps the focus, has the counters as its description.
         QVERIFY(heard.sent(QAccessible::DescriptionChanged, control(d1, u"Text1"_s)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(control(d1, u"Text1"_s))
+                     ->text(QAccessible::Description),
+                 u"Helyes: 1"_s);
 
         heard.clear();
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command11"_s), Qt::LeftButton); // Char
@@ -242,6 +256,23 @@ private Q_SLOTS:
         QVERIFY(heard.sent(QAccessible::NameChanged, control(d4, u"Text1"_s)));
         const QString cue = control<QLabel>(d4, u"Label3"_s)->text().trimmed();
         QVERIFY(spokenName(control(d4, u"Text1"_s)).contains(cue));
+
+        // The next item comes with the focus staying in the answer box: it is announced.
+        heard.clear();
+        answerWith(rightAnswer(d4));
+        const QString next = control<QLabel>(d4, u"Label3"_s)->text().trimmed();
+        QVERIFY(next != cue);
+        QVERIFY(announced(heard, next));
+    }
+
+    void theOpenedGapsAreAnnounced()
+    {
+        SpokenEvents heard;
+        Form* d2 = openWindow(u"d2"_s);
+        QVERIFY(QApplication::focusWidget() == control(d2, u"Text1(0)"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        settle();
+        QVERIFY(announced(heard, u"Gap 1: "_s));
     }
 };
 

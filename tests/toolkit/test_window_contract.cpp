@@ -10,6 +10,7 @@
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 #include "support/recording_messages.h"
+#include "support/spoken_events.h"
 #include "support/window_events.h"
 
 #include <QApplication>
@@ -189,6 +190,7 @@ private Q_SLOTS:
         // got-focus behind when the window becomes active again.
         QFETCH(int, style);
         QFETCH(int, icon);
+        testing::SpokenEvents heard;
         QString seen;
         QTimer::singleShot(100, [&seen] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -211,6 +213,10 @@ private Q_SLOTS:
         testing::settle();
         QCOMPARE(QApplication::focusWidget(), form->first);
         QCOMPARE(form->log.join(u','), QStringLiteral("next,closed"));
+        // A screen reader is alerted to the box and told its title.
+        QVERIFY(std::any_of(heard.events.begin(), heard.events.end(), [](const auto& event) {
+            return event.type == QAccessible::Alert && event.name.contains(u"Zelmo!");
+        }));
     }
 
     void enterPressesTheDefaultButton_data()

@@ -213,18 +213,16 @@ void D1Window::setHeading(const QString& text)
 
 void D1Window::speakAnswerBox()
 {
-    // The answer box says the form it asks for: the person of the picture; with the counters
-    // shown, their standing as its description.
+    // The answer box says the form it asks for, the person of the picture, and as its
+    // description the counters that show a number.
     const QString person = image7_->meaning();
     text1_->setAccessibleName(person.isEmpty() ? QStringLiteral("Answer")
                                                : QStringLiteral("Answer for ") + person);
-    const QString counts =
-        label1_->isHidden()
-            ? QString()
-            : QAccessible::queryAccessibleInterface(label1_)->text(QAccessible::Name) +
-                  QStringLiteral(", ") +
-                  QAccessible::queryAccessibleInterface(label9_)->text(QAccessible::Name);
-    text1_->setAccessibleDescription(counts);
+    QStringList counts;
+    for (QLabel* counter : {label1_, label9_})
+        if (!counter->isHidden() && !counter->text().isEmpty())
+            counts << QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name);
+    text1_->setAccessibleDescription(counts.join(QStringLiteral(", ")));
 }
 
 void D1Window::focus(conjugation::Outcome::Focus where)

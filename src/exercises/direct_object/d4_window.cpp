@@ -6,6 +6,7 @@
 #include "d4_background.h"
 #include "entry/accent_keys.h"
 #include "shell/shared.h"
+#include "shell/toolkit/accessible.h"
 #include "shell/toolkit/controls.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
@@ -205,6 +206,9 @@ void D4Window::show(const direct_object::Outcome& outcome)
                                             .arg(label3_->text().trimmed(),
                                                  text2_->text().trimmed(),
                                                  text3_->text().trimmed()));
+        // The next item of a run comes with the focus staying in the box: it is announced.
+        if (!outcome.sentence->cue.isEmpty() && outcome.focus == Outcome::Focus::Stay)
+            announce(this, text1_->accessibleName());
     }
     if (outcome.nextDefault == false)
         setDefaultButton(nullptr);

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace zelmo {
 
@@ -152,6 +153,18 @@ QString GapTextWindow::currentGapText() const
                                                            : QString();
 }
 
+namespace {
+
+bool opensGap(const GapOutcome& outcome, int gap)
+{
+    return std::any_of(outcome.gaps.begin(), outcome.gaps.end(),
+                       [gap](const GapOutcome::GapChange& change) {
+                           return change.gap == gap && change.look == GapOutcome::Look::Open;
+                       });
+}
+
+} // namespace
+
 void GapTextWindow::show(const GapOutcome& outcome)
 {
     for (const PieceText& written : outcome.pieces)
@@ -178,8 +191,14 @@ void GapTextWindow::show(const GapOutcome& outcome)
     case GapOutcome::Focus::Stay:
         break;
     case GapOutcome::Focus::Gap:
-        if (outcome.focusGap >= 0 && std::size_t(outcome.focusGap) < gaps_.size())
-            gaps_[std::size_t(outcome.focusGap)]->setFocus();
+        if (outcome.focusGap >= 0 && std::size_t(outcome.focusGap) < gaps_.size()) {
+            TextBox* gap = gaps_[std::size_t(outcome.focusGap)];
+            gap->setFocus();
+            // The gaps open (Start) where the focus may already be: the gap that gets it is
+            // announced.
+            if (opensGap(outcome, outcome.focusGap))
+                announce(this, gap->accessibleName() + QStringLiteral(", ") + gap->text());
+        }
         break;
     case GapOutcome::Focus::Start:
         start_->setFocus();

@@ -126,6 +126,26 @@ void speakWithRole(QWidget* control, QAccessible::Role role)
     respeak(control);
 }
 
+void announce(QWidget* window, const QString& text)
+{
+    constexpr char announcerName[] = "zelmoAnnouncement";
+    QWidget* note =
+        window->findChild<QWidget*>(QLatin1String(announcerName), Qt::FindDirectChildrenOnly);
+    if (!note) {
+        note = new QWidget(window);
+        note->setObjectName(QLatin1String(announcerName));
+        note->setGeometry(0, 0, 1, 1); // paints nothing
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setFocusPolicy(Qt::NoFocus);
+        note->lower();
+        speakWithRole(note, QAccessible::Notification);
+    }
+    note->setAccessibleName(text);
+    // A notification is spoken as it appears.
+    note->hide();
+    note->show();
+}
+
 void speakAsPicture(PictureBox* picture)
 {
     useSpokenNames();

@@ -29,6 +29,11 @@ void speakAsCounter(QLabel* count, const QLabel* caption);
 // groups, a line that only decorates, a label that appears as a notification).
 void speakWithRole(QWidget* control, QAccessible::Role role);
 
+// Says `text` to a screen reader at once, wherever the focus is: `window` shows a notification
+// that has no look of its own. For what changes in front of the learner without the focus
+// moving, where a screen reader would not tell of a changed name.
+void announce(QWidget* window, const QString& text);
+
 // A picture box is spoken by the meaning of the picture it shows; one that shows none, or a
 // decoration, is a filler without a name. PictureBox calls it itself.
 void speakAsPicture(PictureBox* picture);
