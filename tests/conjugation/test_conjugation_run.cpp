@@ -67,14 +67,14 @@ QString describe(const Outcome& outcome)
     if (outcome.startEnabled)
         parts << onOff(u"start"_s, *outcome.startEnabled);
     if (outcome.startCaption)
-        parts << u"caption "_s + QString(*outcome.startCaption).remove(u'&');
+        parts << testing::captioned(*outcome.startCaption);
     if (outcome.nextEnabled)
         parts << onOff(u"next"_s, *outcome.nextEnabled);
     if (outcome.chosen)
         parts << u"chosen %1"_s.arg(*outcome.chosen);
     if (outcome.focus != Outcome::Focus::Stay)
         parts << u"focus "_s + focusName(outcome.focus);
-    return parts.isEmpty() ? u"-"_s : parts.join(u"; "_s);
+    return testing::inOneLine(parts);
 }
 
 // One step: "event [argument] => outcome", or the event alone where its outcome is not the point.

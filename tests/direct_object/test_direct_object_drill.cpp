@@ -67,14 +67,14 @@ QString describe(const Outcome& outcome)
     if (outcome.startEnabled == true)
         parts << u"start on"_s;
     if (outcome.startCaption)
-        parts << u"caption "_s + QString(*outcome.startCaption).remove(u'&');
+        parts << testing::captioned(*outcome.startCaption);
     if (outcome.focus == Outcome::Focus::Answer)
         parts << u"focus answer"_s;
     else if (outcome.focus == Outcome::Focus::Start)
         parts << u"focus start"_s;
     if (outcome.startEnabled == false)
         parts << u"start off"_s;
-    return parts.isEmpty() ? u"-"_s : parts.join(u"; "_s);
+    return testing::inOneLine(parts);
 }
 
 // One step: "event [argument] => outcome", or the event alone where its outcome is not the point.

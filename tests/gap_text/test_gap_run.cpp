@@ -66,14 +66,14 @@ QString describe(const GapOutcome& outcome)
     if (outcome.startEnabled)
         parts << (*outcome.startEnabled ? u"start on"_s : u"start off"_s);
     if (outcome.startCaption)
-        parts << u"caption "_s + QString(*outcome.startCaption).remove(u'&');
+        parts << testing::captioned(*outcome.startCaption);
     if (outcome.nextEnabled)
         parts << (*outcome.nextEnabled ? u"next on"_s : u"next off"_s);
     if (outcome.focus == GapOutcome::Focus::Gap)
         parts << u"focus gap %1"_s.arg(outcome.focusGap);
     else if (outcome.focus == GapOutcome::Focus::Start)
         parts << u"focus start"_s;
-    return parts.isEmpty() ? u"-"_s : parts.join(u"; "_s);
+    return testing::inOneLine(parts);
 }
 
 // One step: "event [argument] => outcome". Events: start, choose ITEM, key (a key goes down in a

@@ -20,6 +20,18 @@ inline QString onOff(const QString& what, bool on)
     return what + (on ? QStringLiteral(" on") : QStringLiteral(" off"));
 }
 
+// The parts of an outcome in one line; "-" for an outcome that changes nothing.
+inline QString inOneLine(const QStringList& parts)
+{
+    return parts.isEmpty() ? QStringLiteral("-") : parts.join(QStringLiteral("; "));
+}
+
+// A new caption of a button, without the "&" of its access key.
+inline QString captioned(const QString& caption)
+{
+    return QStringLiteral("caption ") + QString(caption).remove(QLatin1Char('&'));
+}
+
 // A run's message in a word or two: "wrong answer", "help", "solution 'form'", "completed", or
 // the box's text; "beep, " before a box that comes with the beep.
 inline QString describeMessage(const RunMessage& message)
