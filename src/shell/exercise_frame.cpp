@@ -13,6 +13,19 @@
 
 namespace zelmo {
 
+std::vector<GoToButton> numberedGoTo(int ownNumber, int firstLeftTwips,
+                                     const std::array<QString, 4>& names)
+{
+    std::vector<GoToButton> row;
+    for (int number = 1; number <= 4; ++number) {
+        const int left = firstLeftTwips + (number - 1) * 600;
+        row.push_back({names[std::size_t(number - 1)], QStringLiteral("&%1").arg(number),
+                       twips(left, 0, 615, 495),
+                       number == ownNumber ? QString() : QStringLiteral("d%1").arg(number)});
+    }
+    return row;
+}
+
 QFont ExerciseWindow::buttonFont() { return historicFont(QStringLiteral("MS Sans Serif"), 9.75); }
 QFont ExerciseWindow::numberFont() { return historicFont(QStringLiteral("MS Sans Serif"), 13.5); }
 

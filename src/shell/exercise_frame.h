@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <array>
 #include <vector>
 
 class QAction;
@@ -24,6 +25,14 @@ struct GoToButton {
     QRect place;     // in pixels
     QString window;  // the exercise it opens; empty for the window's own number (disabled)
 };
+
+// The numbered buttons "&1" to "&4" in one row along the top edge: 615 × 495 twips each, 600
+// twips apart from the first one's left edge. Each opens its exercise's window, "d1" to "d4",
+// except the window's own number. The names are the object names in the order of the numbers.
+std::vector<GoToButton> numberedGoTo(int ownNumber, int firstLeftTwips,
+                                     const std::array<QString, 4>& names = {
+                                         QStringLiteral("Command5"), QStringLiteral("Command6"),
+                                         QStringLiteral("Command7"), QStringLiteral("Command8")});
 
 struct LegendLook {
     QString name;

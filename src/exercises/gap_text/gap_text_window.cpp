@@ -53,6 +53,28 @@ void makeLine(QWidget* parent, const QString& name, QPoint from, QPoint to)
 
 } // namespace
 
+ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
+{
+    return {
+        .number = own.number,
+        .frame = own.frame,
+        .font = historicFont(u"MS Sans Serif"_s, 12),
+        .exitPlace = twips(3240, 0, 1095, 495),
+        .goToLabelPlace = twips(4800, 120, 1935, 375),
+        .goToLabelColor = 0x00000000,
+        .goToLabelAlignment = own.goToLabelAlignment,
+        .goTo = numberedGoTo(own.number, own.firstGoToLeft),
+        .charName = u"Command10"_s,
+        .charPlace = twips(240, 4920, 735, 495),
+        .legend = {.name = u"Label3"_s,
+                   .place = twips(240, 5400, 8895, 375),
+                   .font = own.legendFont,
+                   .foreColor = 0x00C0FFFF,
+                   .backColor = 0x00404040,
+                   .text = legendText},
+    };
+}
+
 GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& look,
                              const GapMaterial& material)
     : ExerciseWindow(layout)

@@ -28,6 +28,19 @@ struct FrameLines {
     int bottom;
 };
 
+// Where the frame of one gap window differs from the other's.
+struct GapWindowFrame {
+    int number;        // 2 or 3
+    Form::Frame frame; // the stored size, border and colour
+    Qt::Alignment goToLabelAlignment;
+    int firstGoToLeft; // the left edge of "&1", in twips
+    QFont legendFont;
+};
+
+// The frame of a gap window. Both place Exit, "Go to exercise:", "&Char" and the legend alike;
+// the legend is light yellow on dark grey.
+ExerciseLayout gapWindowLayout(const GapWindowFrame& own);
+
 // What the two gap windows lay out and do differently besides their material.
 struct GapWindowLook {
     QString task;         // Label2, set at load
