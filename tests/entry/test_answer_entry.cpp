@@ -22,6 +22,7 @@ class AnswerEntryTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { installFontSubstitutes(); }
     void init()
     {
         window = new Form(QStringLiteral("entry"), {.widthTwips = 6000, .heightTwips = 3000});
@@ -173,12 +174,6 @@ private:
     TextBox* box = nullptr;
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-    AnswerEntryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(AnswerEntryTest)
 
 #include "test_answer_entry.moc"

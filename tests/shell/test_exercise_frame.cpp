@@ -240,11 +240,6 @@ private:
     int quitStatus = -1;
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ExerciseFrameTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(ExerciseFrameTest)
 
 #include "test_exercise_frame.moc"

@@ -79,6 +79,7 @@ class WindowContractTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { installFontSubstitutes(); }
     void init()
     {
         form = new ContractForm;
@@ -654,12 +655,6 @@ private:
     ContractForm* form = nullptr;
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-    WindowContractTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(WindowContractTest)
 
 #include "test_window_contract.moc"

@@ -46,6 +46,7 @@ class WindowRegistryTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        installFontSubstitutes();
         forms().registerForm(QStringLiteral("one"),
                              [] { return new CountingForm(QStringLiteral("one")); });
         forms().registerForm(QStringLiteral("two"),
@@ -216,12 +217,6 @@ private:
     int quitStatus = -1;
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-    WindowRegistryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(WindowRegistryTest)
 
 #include "test_window_registry.moc"
