@@ -8,6 +8,7 @@
 #include "exercises/suffix_gaps/suffix_gap_text.h"
 #include "exercises/verb_gaps/verb_gap_text.h"
 #include "gap_window_driver.h"
+#include "gap_windows.h"
 #include "shell/toolkit/forms.h"
 #include "shell/toolkit/textbox.h"
 
@@ -56,12 +57,7 @@ class GapFlowTest : public testing::WindowTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
-    void windows_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const Scenario& s : scenarios())
-            QTest::newRow(s.window) << QString::fromLatin1(s.window);
-    }
+    void windows_data() { testing::addGapWindowRows(); }
 
     // Every subject's text typed with the accented-letter keys and Enter, gap after gap, to the
     // end: each form is accepted, and no advance ever tests the gap it moves to.

@@ -6,6 +6,7 @@
 #include "exercises/gap_text/gap_rules.h"
 #include "exercises/suffix_gaps/suffix_gap_text.h"
 #include "exercises/verb_gaps/verb_gap_text.h"
+#include "gap_windows.h"
 #include "support/hungarian_dictionary.h"
 
 #include <QTest>
@@ -241,12 +242,7 @@ private Q_SLOTS:
     // Every Hungarian word is one of the dictionary's, so that a typo in a table fails here
     // rather than making a gap unanswerable. The only exceptions are the two halves of
     // "étterembe", which exercise 3 divides at the end of a line.
-    void everyWordIsInTheDictionary_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::newRow("d2") << u"d2"_s;
-        QTest::newRow("d3") << u"d3"_s;
-    }
+    void everyWordIsInTheDictionary_data() { testing::addGapWindowRows(); }
     void everyWordIsInTheDictionary()
     {
         QFETCH(QString, window);

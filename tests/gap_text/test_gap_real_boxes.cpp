@@ -4,6 +4,7 @@
 // The gap exercises with the real modal message boxes, answered as a user would: the focus rules
 // hold when a box closes and the window becomes active again.
 #include "gap_window_driver.h"
+#include "gap_windows.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -19,12 +20,7 @@ private Q_SLOTS:
     void initTestCase() { testing::prepareWindowTests(); }
     void cleanup() { testing::resetWindows(); }
 
-    void typingThenSolutionTestsTheGapOnReturn_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::newRow("d2") << u"d2"_s;
-        QTest::newRow("d3") << u"d3"_s;
-    }
+    void typingThenSolutionTestsTheGapOnReturn_data() { testing::addGapWindowRows(); }
     void typingThenSolutionTestsTheGapOnReturn()
     {
         QFETCH(QString, window);
