@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "shell/run_message.h"
+
 #include <QString>
 
 // What the Help button of each exercise says. Exercises 1 and 4 have one gap to fill, exercises 2
@@ -18,6 +20,12 @@ inline QString helpText(int exercise)
                           "to type the special Hungarian characters (á, é etc.) on an English "
                           "keyboard, click the \"Char\" button. If you want that information to "
                           "desappear, click again.");
+}
+
+// What Help raises: the exercise's help text in an information box.
+inline RunMessage helpMessage(int exercise)
+{
+    return RunMessage::box(helpText(exercise), MessageStyle::Information);
 }
 
 } // namespace zelmo

@@ -6,6 +6,7 @@
 #include "toolkit/message_style.h"
 
 #include <QString>
+#include <utility>
 
 // The message box a step of an exercise's run raises, if any. The runs only say which box; the
 // window shows it through the message service (showMessage in shared.h).
@@ -34,6 +35,13 @@ struct RunMessage {
     explicit operator bool() const { return kind != Kind::None; }
     friend bool operator==(const RunMessage&, const RunMessage&) = default;
 };
+
+// An outcome with the box it raises.
+template <typename Outcome> Outcome withMessage(Outcome outcome, RunMessage message)
+{
+    outcome.message = std::move(message);
+    return outcome;
+}
 
 // An outcome of a run's step that only moves the focus.
 template <typename Outcome> Outcome focusOnly(typename Outcome::Focus where)

@@ -109,20 +109,14 @@ Outcome ConjugationRun::solution() const
 {
     if (!asking_)
         return {};
-    Outcome shown = answerEntry();
-    shown.message = RunMessage::box(QStringLiteral("The correct solution is: ") + drill_.solution(),
-                                    MessageStyle::Exclamation);
-    return shown;
+    return withMessage(answerEntry(), RunMessage::box(QStringLiteral("The correct solution is: ") +
+                                                          drill_.solution(),
+                                                      MessageStyle::Exclamation));
 }
 
 Outcome ConjugationRun::answerEntry() const { return focusOnly<Outcome>(Outcome::Focus::Answer); }
 
-Outcome ConjugationRun::help() const
-{
-    Outcome shown = answerEntry();
-    shown.message = RunMessage::box(helpText(1), MessageStyle::Information);
-    return shown;
-}
+Outcome ConjugationRun::help() const { return withMessage(answerEntry(), helpMessage(1)); }
 
 void ConjugationRun::kovetkezo(int lowest, int highest, Outcome& outcome)
 {

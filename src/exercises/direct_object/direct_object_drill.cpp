@@ -208,23 +208,15 @@ void Drill::tovabb(Outcome& outcome)
 
 Outcome Drill::solution() const
 {
-    Outcome shown;
-    if (asking_ && hasItem()) {
-        shown = answerEntry();
-        shown.message =
-            RunMessage::box(solutionText + keyTexts[itemIndex], MessageStyle::Information);
-    }
-    return shown;
+    if (!asking_ || !hasItem())
+        return {};
+    return withMessage(answerEntry(), RunMessage::box(solutionText + keyTexts[itemIndex],
+                                                      MessageStyle::Information));
 }
 
 Outcome Drill::answerEntry() const { return focusOnly<Outcome>(Outcome::Focus::Answer); }
 
-Outcome Drill::help() const
-{
-    Outcome shown = answerEntry();
-    shown.message = RunMessage::box(helpText(4), MessageStyle::Information);
-    return shown;
-}
+Outcome Drill::help() const { return withMessage(answerEntry(), helpMessage(4)); }
 
 Outcome Drill::plus()
 {

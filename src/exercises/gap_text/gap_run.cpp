@@ -203,12 +203,7 @@ GapOutcome GapRun::solution()
     return outcome;
 }
 
-GapOutcome GapRun::help()
-{
-    GapOutcome outcome = answerEntry();
-    outcome.message = RunMessage::box(helpText(2), MessageStyle::Information);
-    return outcome;
-}
+GapOutcome GapRun::help() { return withMessage(answerEntry(), helpMessage(2)); }
 
 GapOutcome GapRun::answerEntry() const
 {
