@@ -33,12 +33,16 @@ bool hasLongWord(QStringView text)
     return false;
 }
 
-// A box without the focus shows no selection: the selection it keeps is drawn in the box's
-// own colours until the focus comes back.
-void hideSelectionWithoutFocus(QPalette& colors)
+// Sets the text (QPalette::Text) or background (QPalette::Base) colour of a box. A box without
+// the focus shows no selection: the selection it keeps is drawn in the box's own colours until
+// the focus comes back.
+void setBoxColor(QWidget* box, QPalette::ColorRole role, const QColor& color)
 {
+    QPalette colors = box->palette();
+    colors.setColor(role, color);
     colors.setColor(QPalette::Inactive, QPalette::Highlight, colors.color(QPalette::Base));
     colors.setColor(QPalette::Inactive, QPalette::HighlightedText, colors.color(QPalette::Text));
+    box->setPalette(colors);
 }
 
 } // namespace
@@ -101,23 +105,11 @@ void TextBox::setLocked(bool locked)
 
 QColor TextBox::foreColor() const { return palette().color(QPalette::Text); }
 
-void TextBox::setForeColor(const QColor& color)
-{
-    QPalette colors = palette();
-    colors.setColor(QPalette::Text, color);
-    hideSelectionWithoutFocus(colors);
-    setPalette(colors);
-}
+void TextBox::setForeColor(const QColor& color) { setBoxColor(this, QPalette::Text, color); }
 
 QColor TextBox::backColor() const { return palette().color(QPalette::Base); }
 
-void TextBox::setBackColor(const QColor& color)
-{
-    QPalette colors = palette();
-    colors.setColor(QPalette::Base, color);
-    hideSelectionWithoutFocus(colors);
-    setPalette(colors);
-}
+void TextBox::setBackColor(const QColor& color) { setBoxColor(this, QPalette::Base, color); }
 
 void TextBox::setFontSize(qreal points)
 {
