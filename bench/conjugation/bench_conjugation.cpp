@@ -151,6 +151,22 @@ int windowRun(CountingMessages& messages)
     return correct;
 }
 
+// Times each of `rounds` whole extended runs; every run must end after its 38 items.
+template <typename Run>
+bool timeExtendedRuns(Figures& figures, int rounds, const char* what, Run run)
+{
+    for (int round = 0; round < rounds; ++round) {
+        const auto begin = Clock::now();
+        const int items = run();
+        figures.add(Clock::now() - begin);
+        if (items != 38) {
+            std::printf("%s run ended after %d items\n", what, items);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -179,30 +195,17 @@ int main(int argc, char* argv[])
 
     Figures drillRuns;
     QString log;
-    for (int round = 0; round < repetitions; ++round) {
-        const auto begin = Clock::now();
-        const int items = drillRun(log);
-        drillRuns.add(Clock::now() - begin);
-        if (items != 38) {
-            std::printf("drill run ended after %d items\n", items);
-            return 1;
-        }
-    }
+    if (!timeExtendedRuns(drillRuns, repetitions, "drill", [&log] { return drillRun(log); }))
+        return 1;
     drillRuns.print("extended run, 38 right, drill only", "item", 38);
     const long afterDrillKb = peakKilobytes();
 
     CountingMessages messages;
     setMessageService(&messages);
     Figures windowRuns;
-    for (int round = 0; round < std::max(1, repetitions / 100); ++round) {
-        const auto begin = Clock::now();
-        const int items = windowRun(messages);
-        windowRuns.add(Clock::now() - begin);
-        if (items != 38) {
-            std::printf("window run ended after %d items\n", items);
-            return 1;
-        }
-    }
+    if (!timeExtendedRuns(windowRuns, std::max(1, repetitions / 100), "window",
+                          [&messages] { return windowRun(messages); }))
+        return 1;
     setMessageService(nullptr);
     windowRuns.print("extended run, 38 right, window d1 (keys)", "item", 38);
 
