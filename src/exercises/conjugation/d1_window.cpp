@@ -156,22 +156,20 @@ void D1Window::buildControls()
 
     const LabelLook counterCaption{
         .foreColor = white, .backColor = windowBack, .transparent = true};
+    // A count: a number centred in a bordered square after its caption.
+    const auto count = [&](const QString& name, int left, quint32 foreColor, quint32 backColor) {
+        return makeLabel(area, name, QString(), twips(left, 4920, 495, 495), sansSerif(13.5),
+                         {.foreColor = foreColor,
+                          .backColor = backColor,
+                          .border = true,
+                          .alignment = Qt::AlignCenter});
+    };
     label10_ = makeLabel(area, QStringLiteral("Label10"), QStringLiteral("Helyes:"),
                          twips(5640, 4920, 735, 375), font(), counterCaption);
-    label1_ = makeLabel(area, QStringLiteral("Label1"), QString(), twips(6360, 4920, 495, 495),
-                        sansSerif(13.5),
-                        {.foreColor = 0x00C0FFFF,
-                         .backColor = 0x00004040,
-                         .border = true,
-                         .alignment = Qt::AlignCenter});
+    label1_ = count(QStringLiteral("Label1"), 6360, 0x00C0FFFF, 0x00004040);
     label11_ = makeLabel(area, QStringLiteral("Label11"), QStringLiteral("Hiba:"),
                          twips(6960, 4920, 495, 375), font(), counterCaption);
-    label9_ = makeLabel(area, QStringLiteral("Label9"), QString(), twips(7440, 4920, 495, 495),
-                        sansSerif(13.5),
-                        {.foreColor = 0x00FFFFC0,
-                         .backColor = 0x00000080,
-                         .border = true,
-                         .alignment = Qt::AlignCenter});
+    label9_ = count(QStringLiteral("Label9"), 7440, 0x00FFFFC0, 0x00000080);
     speakAsCounter(label1_, label10_);
     speakAsCounter(label9_, label11_);
     for (QLabel* counter : {label10_, label1_, label11_, label9_})
