@@ -78,6 +78,14 @@ private Q_SLOTS:
                               << "&Help" << twips(2400, 0, 1215, 495) << true << true;
         QTest::newRow("Next") << "Command2"
                               << "&Next" << twips(4080, 4440, 1215, 495) << false << true;
+        QTest::newRow("1") << "Command5"
+                           << "&1" << twips(6840, 0, 615, 495) << true << true;
+        QTest::newRow("2") << "Command6"
+                           << "&2" << twips(7440, 0, 615, 495) << true << true;
+        QTest::newRow("3") << "Command7"
+                           << "&3" << twips(8040, 0, 615, 495) << true << true;
+        QTest::newRow("4, this exercise") << "Command10"
+                                          << "&4" << twips(8640, 0, 615, 495) << false << true;
         QTest::newRow("Plus") << "Plus"
                               << "&Plus" << twips(8160, 4920, 975, 495) << true << true;
         QTest::newRow("task") << "Label2"
