@@ -95,10 +95,8 @@ QString play(ConjugationRun& run, const QString& event)
     if (verb == u"plus")
         return describe(run.plus());
     if (verb.startsWith(u"right")) {
-        const int times = verb.contains(u'*') ? verb.section(u'*', 1).toInt() : 1;
-        for (int i = 1; i < times; ++i)
-            run.next(u" "_s + run.drill().solution() + u" "_s);
-        return describe(run.next(u" "_s + run.drill().solution() + u" "_s));
+        return testing::describeLastOf(
+            verb, [&run] { return run.next(u" "_s + run.drill().solution() + u" "_s); }, describe);
     }
     if (verb == u"wrong")
         return describe(run.next(u"zzz"_s));

@@ -91,11 +91,13 @@ QString play(Drill& drill, const QString& event)
     if (verb == u"answer")
         return describe(drill.next(event.section(u' ', 1), beginning));
     if (verb.startsWith(u"right*")) {
-        const int times = verb.section(u'*', 1).toInt();
-        for (int i = 1; i < times; ++i)
-            drill.next(drill.keyTexts[drill.itemIndex], drill.startTexts[drill.itemIndex]);
-        return describe(
-            drill.next(drill.keyTexts[drill.itemIndex], drill.startTexts[drill.itemIndex]));
+        return testing::describeLastOf(
+            verb,
+            [&drill] {
+                return drill.next(drill.keyTexts[drill.itemIndex],
+                                  drill.startTexts[drill.itemIndex]);
+            },
+            describe);
     }
     if (verb == u"plus")
         return describe(drill.plus());

@@ -69,6 +69,17 @@ std::optional<QString> playCommon(Run& run, const QString& event, Describe descr
     return std::nullopt;
 }
 
+// An event written "verb*N" is done N times over, "verb" once; the last outcome is described.
+template <typename Step, typename Describe>
+QString describeLastOf(const QString& verb, Step step, Describe describe)
+{
+    const int times =
+        verb.contains(QLatin1Char('*')) ? verb.section(QLatin1Char('*'), 1).toInt() : 1;
+    for (int i = 1; i < times; ++i)
+        step();
+    return describe(step());
+}
+
 // Plays every step on the run through `play`, which carries out an event and returns its
 // outcome described; the first step that shows something else fails the test.
 template <typename Play> void playSteps(const QStringList& steps, Play play)
