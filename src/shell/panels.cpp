@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace zelmo {
 
@@ -47,6 +48,7 @@ AniButton::AniButton(QWidget* parent, const QString& name, const QString& captio
                      const QRect& geometry, const QFont& font, quint32 backColor, int firstFrame)
     : QPushButton(caption, parent)
     , frame_(firstFrame)
+    , frames_(this)
 {
     setObjectName(name);
     setGeometry(geometry);
@@ -56,25 +58,72 @@ AniButton::AniButton(QWidget* parent, const QString& name, const QString& captio
     useAccessKeyRule(this);
     AnimationClock::instance().start(this, 400, [this] {
         frame_ = (frame_ + 1) % buttonFrameCount;
-        update();
+        // Where the window system shows the frames, the button needs no painting for a step.
+        if (!frames_.show(frame_))
+            update();
     });
+}
+
+QRect AniButton::pictureArea() const
+{
+    const QRect inside = rect().adjusted(4, 4, -4, -4);
+    return {inside.left(), inside.top(), inside.height(), inside.height()};
+}
+
+void AniButton::paintFace(QPainter& painter, const QStyleOptionButton& option, int frame)
+{
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    const QRect inside = rect().adjusted(4, 4, -4, -4);
+    const QRect picture = pictureArea();
+    painter.setRenderHint(QPainter::Antialiasing);
+    buttonFrame(frame).paint(painter, QRectF(picture));
+    const QRect captionArea(picture.right() + 2, inside.top(), inside.width() - picture.width() - 2,
+                            picture.height());
+    style()->drawItemText(&painter, captionArea, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), text(), QPalette::ButtonText);
 }
 
 void AniButton::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect inside = rect().adjusted(4, 4, -4, -4);
-    const int side = inside.height();
-    const QRect pictureArea(inside.left(), inside.top(), side, side);
-    painter.setRenderHint(QPainter::Antialiasing);
-    buttonFrame(frame_).paint(painter, QRectF(pictureArea));
-    const QRect captionArea(pictureArea.right() + 2, inside.top(), inside.width() - side - 2, side);
-    style()->drawItemText(&painter, captionArea, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
-                          isEnabled(), text(), QPalette::ButtonText);
+    {
+        QStylePainter painter(this);
+        paintFace(painter, option, frame_);
+    }
+    showFramesByWindowSystem(option);
+}
+
+void AniButton::showFramesByWindowSystem(const QStyleOptionButton& option)
+{
+    const qreal ratio = devicePixelRatioF();
+    const Look look{option.state, palette().cacheKey(), font().key(), text(), size(), ratio};
+    if (frames_.active() && look == framesLook_) {
+        frames_.setPlace(pictureArea());
+        frames_.show(frame_);
+        return;
+    }
+    // Each frame is cut from the whole face painted the way the screen gets it; a fractional
+    // scale would not cut into whole pixels, and is left to the button's own painting.
+    if (ratio != std::floor(ratio))
+        return;
+    const QRect picture = pictureArea();
+    const QRect cut(picture.topLeft() * ratio, picture.size() * ratio);
+    std::vector<QImage> frames;
+    for (int frame = 0; frame < buttonFrameCount; ++frame) {
+        QImage face(size() * ratio, QImage::Format_RGB32);
+        face.setDevicePixelRatio(ratio);
+        face.fill(palette().color(QPalette::Window));
+        QStylePainter painter(&face, this);
+        paintFace(painter, option, frame);
+        painter.end();
+        frames.push_back(face.copy(cut));
+    }
+    if (frames_.setFrames(frames, picture) && frames_.show(frame_))
+        framesLook_ = look;
+    else
+        framesLook_ = {};
 }
 
 } // namespace zelmo

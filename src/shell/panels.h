@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include "toolkit/window_system.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 // The two special controls of the menu and the about box: a bevelled panel with a caption, and a
 // push button that shows its caption beside an animated picture.
@@ -33,7 +36,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect pictureArea() const;
+    void paintFace(QPainter& painter, const QStyleOptionButton& option, int frame);
+    // Hands the frames, as painted on the button in its present look, to the window system.
+    void showFramesByWindowSystem(const QStyleOptionButton& option);
+
     int frame_;
+    WindowSystemFrames frames_;
+    // What the frames handed to the window system were painted with.
+    struct Look {
+        QStyle::State state;
+        qint64 palette = 0;
+        QString font;
+        QString caption;
+        QSize size;
+        qreal ratio = 0;
+        bool operator==(const Look&) const = default;
+    };
+    Look framesLook_;
 };
 
 } // namespace zelmo

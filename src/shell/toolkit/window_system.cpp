@@ -7,8 +7,10 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSysInfo>
 #include <QWindow>
 #include <cstdlib>
 #include <set>
@@ -17,6 +19,9 @@
 #if ZELMO_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#endif
+#if ZELMO_HAVE_XCB_SHAPE
+#include <xcb/shape.h>
 #endif
 
 namespace zelmo {
@@ -192,6 +197,311 @@ bool paintByWindowSystem(QWidget* window, const QColor& color)
     Q_UNUSED(color);
     return false;
 #endif
+}
+
+#if ZELMO_HAVE_XCB
+
+// The server side of the frames: a pixmap per frame and the child window that shows one of them.
+struct WindowSystemFrames::Native {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t parent = 0; // the X window of the host's window
+    xcb_window_t window = 0;
+    xcb_gcontext_t gc = 0;
+    uint8_t depth = 0;
+    std::vector<xcb_pixmap_t> pixmaps;
+    QSize size;   // of every frame, device pixels
+    QRect placed; // the child window's geometry in the parent, device pixels
+    QRect place;  // in the host, its own coordinates
+    bool mapped = false;
+    int shown = -1;
+
+    ~Native() { release(); }
+
+    // Frees what the server holds for the frames. The child window may already have gone with
+    // its parent: that error is taken and dropped here rather than reported.
+    void release()
+    {
+        if (!connection || !x11Connection())
+            return;
+        if (window)
+            xcb_discard_reply(connection, xcb_destroy_window_checked(connection, window).sequence);
+        for (const xcb_pixmap_t pixmap : pixmaps)
+            xcb_free_pixmap(connection, pixmap);
+        if (gc)
+            xcb_free_gc(connection, gc);
+        xcb_flush(connection);
+        window = 0;
+        gc = 0;
+        pixmaps.clear();
+        mapped = false;
+        shown = -1;
+    }
+};
+
+namespace {
+
+// The depth of the window, when its pixels are 32-bit words of 8-bit red, green and blue (the
+// layout of QImage::Format_RGB32 on this machine); 0 otherwise.
+uint8_t frameDepth(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto geometryCookie = xcb_get_geometry(connection, window);
+    const auto attributesCookie = xcb_get_window_attributes(connection, window);
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, geometryCookie, nullptr);
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, attributesCookie, nullptr);
+    uint8_t depth = 0;
+    if (geometry && attributes) {
+        const xcb_setup_t* setup = xcb_get_setup(connection);
+        bool wordPixels = false;
+        for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
+             xcb_format_next(&formats)) {
+            if (formats.data->depth == geometry->depth)
+                wordPixels = formats.data->bits_per_pixel == 32 && formats.data->scanline_pad == 32;
+        }
+        const bool hostOrder = (QSysInfo::ByteOrder == QSysInfo::LittleEndian) ==
+                               (setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST);
+        bool rgb = false;
+        for (auto screens = xcb_setup_roots_iterator(setup); screens.rem;
+             xcb_screen_next(&screens)) {
+            for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem;
+                 xcb_depth_next(&depths)) {
+                for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
+                     xcb_visualtype_next(&visuals)) {
+                    const xcb_visualtype_t* visual = visuals.data;
+                    if (visual->visual_id == attributes->visual)
+                        rgb = visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
+                              visual->red_mask == 0xff0000 && visual->green_mask == 0xff00 &&
+                              visual->blue_mask == 0xff;
+                }
+            }
+        }
+        if (wordPixels && hostOrder && rgb && (geometry->depth == 24 || geometry->depth == 32))
+            depth = geometry->depth;
+    }
+    std::free(geometry);
+    std::free(attributes);
+    return depth;
+}
+
+// The X window that the widget's window has now. QWidget::winId() can be one that is gone: it
+// is not told when the QWindow's platform window is made again.
+xcb_window_t hostWindow(const QWidget* widget)
+{
+    const QWindow* handle = widget->window()->windowHandle();
+    return handle && handle->handle() ? xcb_window_t(handle->winId()) : 0;
+}
+
+// Whether a window can be made that takes no pointer input (an input shape).
+bool canTakeNoInput(xcb_connection_t* connection)
+{
+#if ZELMO_HAVE_XCB_SHAPE
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
+    return shape && shape->present;
+#else
+    Q_UNUSED(connection);
+    return false;
+#endif
+}
+
+} // namespace
+
+#else
+
+struct WindowSystemFrames::Native {};
+
+#endif
+
+WindowSystemFrames::WindowSystemFrames(QWidget* host)
+    : host_(host)
+    , native_(std::make_unique<Native>())
+{
+    host_->installEventFilter(this);
+}
+
+WindowSystemFrames::~WindowSystemFrames() = default;
+
+bool WindowSystemFrames::active() const
+{
+#if ZELMO_HAVE_XCB
+    return native_->window != 0;
+#else
+    return false;
+#endif
+}
+
+bool WindowSystemFrames::current()
+{
+#if ZELMO_HAVE_XCB
+    Native& n = *native_;
+    if (!n.window)
+        return false;
+    // Qt may give the host's window a new X window (its QWindow's platform window is made
+    // again, e.g. when its flags change): the frames' window went with the old one.
+    if (!x11Connection() || hostWindow(host_) != n.parent) {
+        n.release();
+        return false;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool WindowSystemFrames::setFrames(const std::vector<QImage>& frames, const QRect& place)
+{
+#if ZELMO_HAVE_XCB
+    Native& n = *native_;
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t parent = hostWindow(host_);
+    if (!connection || frames.empty() || !parent || !canTakeNoInput(connection)) {
+        n.release();
+        return false;
+    }
+    if (n.connection != connection || n.parent != parent) {
+        n.release();
+        n.connection = connection;
+        n.parent = parent;
+        n.depth = frameDepth(connection, parent);
+    }
+    const QSize size = frames.front().size();
+    const auto bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+    const auto largest = std::size_t(xcb_get_maximum_request_length(connection)) * 4;
+    bool fits = n.depth != 0 && !size.isEmpty() && bytes + 64 <= largest;
+    for (const QImage& frame : frames)
+        fits = fits && frame.size() == size;
+    if (!fits) {
+        n.release();
+        return false;
+    }
+    if (n.size != size || n.pixmaps.size() != frames.size()) {
+        n.release();
+        n.size = size;
+    }
+    if (n.pixmaps.empty()) {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+            xcb_create_pixmap(connection, n.depth, pixmap, parent, uint16_t(size.width()),
+                              uint16_t(size.height()));
+            n.pixmaps.push_back(pixmap);
+        }
+        n.gc = xcb_generate_id(connection);
+        const uint32_t noExposures = 0;
+        xcb_create_gc(connection, n.gc, n.pixmaps.front(), XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    }
+    const QImage::Format format =
+        n.depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const QImage pixels = frames[i].convertToFormat(format);
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, n.pixmaps[i], n.gc,
+                      uint16_t(size.width()), uint16_t(size.height()), 0, 0, 0, n.depth,
+                      uint32_t(pixels.sizeInBytes()), pixels.constBits());
+    }
+    if (!n.window) {
+        n.window = xcb_generate_id(connection);
+        const uint32_t background = n.pixmaps.front();
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, n.window, parent, 0, 0,
+                          uint16_t(size.width()), uint16_t(size.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXMAP,
+                          &background);
+        // An empty input shape: the pointer is never in this window, so the host's window sees
+        // no crossing and every pointer event over the frames is its own.
+#if ZELMO_HAVE_XCB_SHAPE
+        xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
+                             XCB_CLIP_ORDERING_UNSORTED, n.window, 0, 0, 0, nullptr);
+#endif
+        n.placed = QRect(QPoint(0, 0), size);
+        n.mapped = false;
+    }
+    n.shown = -1;
+    n.place = place;
+    setPlace(place);
+    return true;
+#else
+    Q_UNUSED(frames);
+    Q_UNUSED(place);
+    return false;
+#endif
+}
+
+void WindowSystemFrames::setPlace(const QRect& place)
+{
+#if ZELMO_HAVE_XCB
+    Native& n = *native_;
+    if (!current())
+        return;
+    n.place = place;
+    const qreal ratio = host_->devicePixelRatioF();
+    const QPoint origin = host_->mapTo(host_->window(), place.topLeft()) * ratio;
+    const QRect placed(origin, n.size);
+    if (placed != n.placed) {
+        const uint32_t values[] = {uint32_t(placed.x()), uint32_t(placed.y()),
+                                   uint32_t(placed.width()), uint32_t(placed.height())};
+        xcb_configure_window(n.connection, n.window,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             values);
+        n.placed = placed;
+    }
+    const bool visible = host_->isVisibleTo(host_->window());
+    if (visible != n.mapped) {
+        if (visible)
+            xcb_map_window(n.connection, n.window);
+        else
+            xcb_unmap_window(n.connection, n.window);
+        n.mapped = visible;
+    }
+    xcb_flush(n.connection);
+#else
+    Q_UNUSED(place);
+#endif
+}
+
+bool WindowSystemFrames::show(int index)
+{
+#if ZELMO_HAVE_XCB
+    Native& n = *native_;
+    if (!current() || index < 0 || std::size_t(index) >= n.pixmaps.size())
+        return false;
+    if (index != n.shown) {
+        // The server paints the new background at once; no exposure comes back.
+        const uint32_t background = n.pixmaps[std::size_t(index)];
+        xcb_change_window_attributes(n.connection, n.window, XCB_CW_BACK_PIXMAP, &background);
+        xcb_clear_area(n.connection, 0, n.window, 0, 0, 0, 0);
+        xcb_flush(n.connection);
+        n.shown = index;
+    }
+    return true;
+#else
+    Q_UNUSED(index);
+    return false;
+#endif
+}
+
+bool WindowSystemFrames::eventFilter(QObject* watched, QEvent* event)
+{
+#if ZELMO_HAVE_XCB
+    Native& n = *native_;
+    if (n.window) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+            if (watched == host_)
+                setPlace(n.place);
+            break;
+        case QEvent::ParentChange:
+            if (watched == host_)
+                n.release(); // shown again by the host's next paint
+            break;
+        default:
+            break;
+        }
+    }
+#else
+    Q_UNUSED(event);
+#endif
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace zelmo
