@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -135,6 +136,26 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(shown->picture(), &aboutFrame(2), 2000);
         QTRY_COMPARE_WITH_TIMEOUT(shown->picture(), &aboutFrame(0), 2000);
         QVERIFY(forms().find(QStringLiteral("sobre"))); // about mode: no splash timer
+    }
+
+    void theMenuButtonsStepThroughTheirFramesOnScreen()
+    {
+        // What reaches the window's buffer, not what the button would paint when asked: where the
+        // window system does not show the frames (here), every step must repaint the button.
+        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        QWidget* button = control(menu, QStringLiteral("AniButton1"));
+        QList<QImage> seen;
+        const auto look = [&] {
+            const QPoint at = button->mapTo(menu, QPoint(0, 0));
+            const QImage shown =
+                menu->screen()
+                    ->grabWindow(menu->winId(), at.x(), at.y(), button->width(), button->height())
+                    .toImage();
+            if (!shown.isNull() && !seen.contains(shown))
+                seen.append(shown);
+            return seen.size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(look(), buttonFrameCount, 4000);
     }
 
     void helpAboutOpensTheAboutBoxBesideTheMenu()
