@@ -4,8 +4,8 @@
 // The yardstick for Zelmo's start-up: a bare Qt Widgets program of the same shape, built with the
 // same flags and recorded the same way. Its first window holds one button; an 800 ms timer then
 // builds a maximised grey background window and a plain window with four buttons and labels over
-// it, shows them and closes the first. It ends once its windows are painted, or with "--stay"
-// keeps running idle.
+// it, shows them and closes the first. It ends once its windows are painted, with "--stay" keeps
+// running idle, and with "--first" ends at once when its first window is painted.
 #include "first_paint.h"
 
 #include <QApplication>
@@ -49,9 +49,15 @@ int main(int argc, char* argv[])
 {
     startup::markMain();
     const bool stay = startup::stayAfterPaint(argc, argv);
+    const bool first = startup::endAtFirstPaint(argc, argv);
     QApplication app(argc, argv);
     startup::report("reached", QStringLiteral("application"));
-    startup::FirstPaintProbe probe({QStringLiteral("bare"), QStringLiteral("bare_menu")}, [stay] {
+    QStringList windows{QStringLiteral("bare")};
+    if (!first)
+        windows.append(QStringLiteral("bare_menu"));
+    startup::FirstPaintProbe probe(windows, [stay, first] {
+        if (first)
+            startup::endNow();
         if (!stay)
             QCoreApplication::exit(0);
     });

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <sys/resource.h>
@@ -107,6 +108,17 @@ bool TimerProbe::eventFilter(QObject* watched, QEvent* event)
 bool stayAfterPaint(int argc, char** argv)
 {
     return argc > 1 && std::strcmp(argv[argc - 1], "--stay") == 0;
+}
+
+bool endAtFirstPaint(int argc, char** argv)
+{
+    return argc > 1 && std::strcmp(argv[argc - 1], "--first") == 0;
+}
+
+void endNow()
+{
+    std::fflush(stdout);
+    std::_Exit(0);
 }
 
 void report(const char* kind, const QString& name)

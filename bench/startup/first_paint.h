@@ -62,8 +62,16 @@ private:
     bool seen_ = false;
 };
 
-// Whether the program was asked to stay (its only argument "--stay"): it then keeps running idle
+// Whether the program was asked to stay (its last argument "--stay"): it then keeps running idle
 // after the last first paint, until it is ended from outside.
 bool stayAfterPaint(int argc, char** argv);
+
+// Whether the program was asked to end at once when its first window has been painted (its last
+// argument "--first"), without tearing anything down, so that a profiler run (callgrind) counts
+// the work from the start of the process to the first paint and nothing else.
+bool endAtFirstPaint(int argc, char** argv);
+
+// Ends the process at once with status 0 (no destructors, no exit handlers).
+[[noreturn]] void endNow();
 
 } // namespace startup

@@ -4,7 +4,9 @@
 // Zelmo as it starts for a user (the same steps as its main), with the first painting of the
 // splash `sobre` and of the menu `alap` recorded, and the moments when the application object
 // exists, the program is prepared, the splash has been loaded and the splash timer fires; it ends
-// once the menu is painted, or with "--stay" keeps running idle.
+// once the menu is painted, with "--stay" keeps running idle, and with "--first" ends at once
+// when the splash is painted.
+#include "command_line.h"
 #include "first_paint.h"
 #include "program.h"
 #include "shell/toolkit/forms.h"
@@ -15,11 +17,22 @@ int main(int argc, char* argv[])
 {
     startup::markMain();
     const bool stay = startup::stayAfterPaint(argc, argv);
+    const bool first = startup::endAtFirstPaint(argc, argv);
+    // The program's own command line, without the benchmark's option.
+    if (const auto status = zelmo::handleCommandLine(stay || first ? argc - 1 : argc, argv))
+        return *status;
+    zelmo::PlatformStartGuard guard;
     QApplication app(argc, argv);
+    guard.release();
     startup::report("reached", QStringLiteral("application"));
     zelmo::prepareApplication();
     startup::report("reached", QStringLiteral("prepared"));
-    startup::FirstPaintProbe probe({QStringLiteral("sobre"), QStringLiteral("alap")}, [stay] {
+    QStringList windows{QStringLiteral("sobre")};
+    if (!first)
+        windows.append(QStringLiteral("alap"));
+    startup::FirstPaintProbe probe(windows, [stay, first] {
+        if (first)
+            startup::endNow();
         if (!stay)
             zelmo::forms().endProgram();
     });
