@@ -106,7 +106,12 @@ const Picture& zelmoPicture()
     return picture;
 }
 
-QIcon zelmoIcon() { return paintedIcon(zelmoPicture()); }
+QIcon zelmoIcon()
+{
+    // One icon for every window, so that its sizes are drawn once.
+    static const QIcon icon = paintedIcon(zelmoPicture());
+    return icon;
+}
 
 const Picture& aboutFrame(int index)
 {

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QIconEngine>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -113,18 +114,27 @@ public:
         picture_.paint(*painter, QRectF(rect));
         painter->restore();
     }
+    // The picture is drawn once for each size: the window system asks for the same sizes each
+    // time a window with the icon is created.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        QPixmap image(size);
+        for (const QImage& drawn : std::as_const(drawn_)) {
+            if (drawn.size() == size)
+                return QPixmap::fromImage(drawn);
+        }
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return image;
+        painter.end();
+        drawn_.append(image);
+        return QPixmap::fromImage(image);
     }
     QIconEngine* clone() const override { return new PaintedIconEngine(picture_); }
 
 private:
     Picture picture_;
+    QList<QImage> drawn_;
 };
 
 } // namespace

@@ -54,7 +54,7 @@ private:
     std::function<void()> click_;
 };
 
-// An icon painted by the picture at every size it is asked for.
+// An icon painted by the picture at every size it is asked for, once for each size.
 QIcon paintedIcon(const Picture& picture);
 
 } // namespace zelmo

@@ -3,6 +3,10 @@
 
 #include "units.h"
 
+#include <QFontDatabase>
+#include <QHash>
+#include <algorithm>
+
 namespace zelmo {
 
 QRect twips(int left, int top, int width, int height)
@@ -24,9 +28,45 @@ QColor colorFromHex(const QString& stored)
     return vbColor(bgr);
 }
 
+namespace {
+
+// The installed face a historic name is drawn in, as Qt would choose it: the face itself when it
+// is installed, else the first installed substitute. Found once for each name: a font that names
+// a face that is not installed makes Qt look for fallbacks for it (a fontconfig sort of every
+// face) each time it loads another size or style of it.
+QHash<QString, QString>& installedFaces()
+{
+    static QHash<QString, QString> faces;
+    return faces;
+}
+
+QString installedFace(const QString& family)
+{
+    QHash<QString, QString>& faces = installedFaces();
+    if (const auto found = faces.constFind(family); found != faces.cend())
+        return *found;
+    // The list of installed faces, not QFontDatabase::hasFamily: that asks fontconfig to match
+    // the name each time.
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&installed](const QString& name) {
+        return installed.contains(name, Qt::CaseInsensitive);
+    };
+    QString face = family;
+    if (!isInstalled(family)) {
+        const QStringList substitutes = QFont::substitutes(family);
+        const auto substitute = std::find_if(substitutes.cbegin(), substitutes.cend(), isInstalled);
+        if (substitute != substitutes.cend())
+            face = *substitute;
+    }
+    faces.insert(family, face);
+    return face;
+}
+
+} // namespace
+
 QFont historicFont(const QString& family, qreal points, bool bold, bool italic)
 {
-    QFont font(family);
+    QFont font(installedFace(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
@@ -41,6 +81,7 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Arial"), sans);
     QFont::insertSubstitution(QStringLiteral("MS Serif"), serif);
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
+    installedFaces().clear();
 }
 
 } // namespace zelmo

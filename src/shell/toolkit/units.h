@@ -24,7 +24,8 @@ QColor vbColor(quint32 bgr);
 // for any other text.
 QColor colorFromHex(const QString& stored);
 
-// A font by its historic face name; installFontSubstitutes maps the names to installed faces.
+// A font by its historic face name: the font of the face itself when it is installed, else of the
+// first installed face that installFontSubstitutes gives for the name.
 QFont historicFont(const QString& family, qreal points, bool bold = true, bool italic = false);
 
 // MS Sans Serif and Arial become Liberation Sans, MS Serif and Times New Roman Liberation Serif.

@@ -44,8 +44,9 @@ void centerForm(QWidget* window)
 void setTopmost(QWidget* window, bool topmost)
 {
     // Changing the flag through QWidget would hide the window; the QWindow changes it in place,
-    // and on X11 this becomes the _NET_WM_STATE_ABOVE state of the window.
-    window->winId();
+    // and on X11 this becomes the _NET_WM_STATE_ABOVE state of the window. A window that has no
+    // native window yet takes the flag when it is created: changing it on a native window that
+    // is not shown yet makes Qt's X11 backend destroy and create that window again at its show.
     Qt::WindowFlags flags = window->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
     window->overrideWindowFlags(flags);
