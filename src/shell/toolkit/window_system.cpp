@@ -6,6 +6,7 @@
 #include "form.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QSysInfo>
 #include <QWindow>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -77,9 +79,17 @@ xcb_connection_t* x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// The X window that the widget's window has now. QWidget::winId() can be one that is gone: it
+// is not told when the QWindow's platform window is made again.
+xcb_window_t hostWindow(const QWidget* widget)
+{
+    const QWindow* handle = widget->window()->windowHandle();
+    return handle && handle->handle() ? xcb_window_t(handle->winId()) : 0;
+}
+
 // The X11 windows that other windows cover whole, from the visibility notifications the server
 // sends for the windows that asked for them.
-class CoverWatch final : public QAbstractNativeEventFilter {
+class CoverWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
     static CoverWatch& instance()
     {
@@ -87,9 +97,12 @@ public:
         return *watch;
     }
 
-    void watch(xcb_connection_t* connection, xcb_window_t window)
+    void watch(xcb_connection_t* connection, xcb_window_t window, QWidget* widget)
     {
-        if (!watched_.insert(window).second)
+        // Qt may give the widget's QWindow a new X window when it maps it (on X11 a changed
+        // stays-on-top hint makes the window again); that one is watched once it is exposed.
+        widget->windowHandle()->installEventFilter(this);
+        if (!watched_.emplace(window, widget).second)
             return;
         // Qt chose the window's event mask; visibility changes are added to it.
         const auto cookie = xcb_get_window_attributes(connection, window);
@@ -118,9 +131,10 @@ public:
                     covered_.insert(visibility->window);
                 else
                     covered_.erase(visibility->window);
-                if (QWidget* window = QWidget::find(WId(visibility->window))) {
+                const auto watched = watched_.find(visibility->window);
+                if (watched != watched_.end() && watched->second) {
                     for (const auto& handler : coveredHandlers())
-                        handler(window);
+                        handler(watched->second);
                 }
             }
         } else if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
@@ -132,9 +146,22 @@ public:
     }
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->windowHandle() == watched) {
+                    if (const xcb_window_t id = hostWindow(widget); id && x11Connection())
+                        watch(x11Connection(), id, widget);
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
     CoverWatch() { QCoreApplication::instance()->installNativeEventFilter(this); }
 
-    std::set<xcb_window_t> watched_;
+    std::map<xcb_window_t, QPointer<QWidget>> watched_;
     std::set<xcb_window_t> covered_;
 };
 
@@ -146,7 +173,7 @@ bool isCovered(const QWidget* window)
 {
 #if ZELMO_HAVE_XCB
     if (window->testAttribute(Qt::WA_WState_Created) && x11Connection())
-        return CoverWatch::instance().covered(xcb_window_t(window->internalWinId()));
+        return CoverWatch::instance().covered(hostWindow(window));
 #else
     Q_UNUSED(window);
 #endif
@@ -161,8 +188,11 @@ void onCoveredChanged(std::function<void(QWidget* window)> handler)
 void watchCovered(QWidget* window)
 {
 #if ZELMO_HAVE_XCB
-    if (xcb_connection_t* connection = x11Connection())
-        CoverWatch::instance().watch(connection, xcb_window_t(window->winId()));
+    if (xcb_connection_t* connection = x11Connection()) {
+        window->winId();
+        if (const xcb_window_t id = hostWindow(window))
+            CoverWatch::instance().watch(connection, id, window);
+    }
 #else
     Q_UNUSED(window);
 #endif
@@ -285,14 +315,6 @@ uint8_t frameDepth(xcb_connection_t* connection, xcb_window_t window)
     return depth;
 }
 
-// The X window that the widget's window has now. QWidget::winId() can be one that is gone: it
-// is not told when the QWindow's platform window is made again.
-xcb_window_t hostWindow(const QWidget* widget)
-{
-    const QWindow* handle = widget->window()->windowHandle();
-    return handle && handle->handle() ? xcb_window_t(handle->winId()) : 0;
-}
-
 // Whether a window can be made that takes no pointer input (an input shape).
 bool canTakeNoInput(xcb_connection_t* connection)
 {
@@ -337,8 +359,8 @@ bool WindowSystemFrames::current()
     Native& n = *native_;
     if (!n.window)
         return false;
-    // Qt may give the host's window a new X window (its QWindow's platform window is made
-    // again, e.g. when its flags change): the frames' window went with the old one.
+    // Qt may give the host's window a new X window (when it maps a window whose stays-on-top
+    // hint changed): the frames' window went with the old one.
     if (!x11Connection() || hostWindow(host_) != n.parent) {
         n.release();
         return false;
