@@ -228,6 +228,14 @@ bool isModifierOnly(int key)
     }
 }
 
+// With Ctrl alone (Shift aside) a key is a shortcut; with any other modifiers its character is
+// typed.
+bool isShortcut(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers == Qt::ControlModifier ||
+           modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 // Whether the editor inserts the key's text: a printable character, a format character such as
 // a joiner, or a character beyond the first plane, unless Ctrl alone makes the key a shortcut.
 bool insertsText(const QKeyEvent* event)
@@ -238,8 +246,7 @@ bool insertsText(const QKeyEvent* event)
     const QChar first = text.at(0);
     if (first.category() == QChar::Other_Format)
         return true;
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+    if (isShortcut(event->modifiers()))
         return false;
     return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
            (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
@@ -266,27 +273,24 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    // The characters the editor inserts: with Ctrl alone (Shift aside) a key is a shortcut, with
-    // any other modifiers its character is typed.
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool shortcut =
-        modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-    const bool character = typed.size() == 1 && typed.at(0).isPrint() && !shortcut;
+    // A key whose text finds no room inserts nothing and beeps.
+    const auto refusedAsFull = [&](const QString& inserted) {
+        if (isReadOnly() || inserted.isEmpty() || inserted.size() <= roomLeft())
+            return false;
+        event->accept();
+        beep();
+        return true;
+    };
+    const bool character =
+        typed.size() == 1 && typed.at(0).isPrint() && !isShortcut(event->modifiers());
     if (!character || !keyPress_) {
-        if (!isReadOnly() && insertsText(event) && typed.size() > roomLeft()) {
-            event->accept(); // the box is full
-            beep();
-            return;
-        }
-        QTextEdit::keyPressEvent(event);
+        if (!(insertsText(event) && refusedAsFull(typed)))
+            QTextEdit::keyPressEvent(event);
         return;
     }
     const QString inserted = mapTyped(typed);
-    if (!isReadOnly() && !inserted.isEmpty() && inserted.size() > roomLeft()) {
-        event->accept(); // the box is full
-        beep();
+    if (refusedAsFull(inserted))
         return;
-    }
     if (inserted == typed) {
         QTextEdit::keyPressEvent(event);
         return;
