@@ -8,6 +8,7 @@
 #include "exercises/suffix_gaps/d3_window.h"
 #include "exercises/verb_gaps/d2_window.h"
 #include "shell/alap.h"
+#include "shell/exercise_table.h"
 #include "shell/hatter.h"
 #include "shell/pictures.h"
 #include "shell/sobre.h"
@@ -19,15 +20,50 @@
 
 namespace zelmo {
 
+std::vector<Exercise> exerciseTable()
+{
+    return {
+        {.number = 1,
+         .window = QStringLiteral("d1"),
+         .menu = {QStringLiteral("AniButton1"), twips(360, 1440, 1215, 630),
+                  QStringLiteral("Label1"),
+                  QStringLiteral("Put in the correct suffixes.") + QString(25, QLatin1Char(' ')) +
+                      QStringLiteral("(Definite conjugation)"),
+                  twips(1800, 1440, 3855, 615)},
+         .help = HelpKind::OneGap,
+         .make = [] { return new D1Window; }},
+        {.number = 2,
+         .window = QStringLiteral("d2"),
+         .menu = {QStringLiteral("AniButton3"), twips(360, 2280, 1215, 630),
+                  QStringLiteral("Label2"),
+                  QStringLiteral("Fill in the gaps with the proper verbs."),
+                  twips(1800, 2400, 3855, 375)},
+         .help = HelpKind::GapText,
+         .make = [] { return new D2Window; }},
+        {.number = 3,
+         .window = QStringLiteral("d3"),
+         .menu = {QStringLiteral("AniButton4"), twips(360, 3120, 1215, 630),
+                  QStringLiteral("Label4"),
+                  QStringLiteral("Fill in the gaps with the proper form of the personal pronouns."),
+                  twips(1800, 3120, 3975, 735)},
+         .help = HelpKind::GapText,
+         .make = [] { return new D3Window; }},
+        {.number = 4,
+         .window = QStringLiteral("d4"),
+         .menu = {QStringLiteral("AniPushButton1"), twips(360, 3960, 1215, 630),
+                  QStringLiteral("Label3"), QStringLiteral("Fill in the gaps. (Direct object)"),
+                  twips(1800, 4080, 3135, 375)},
+         .help = HelpKind::OneGap,
+         .make = [] { return new D4Window; }},
+    };
+}
+
 void registerWindows()
 {
     forms().registerForm(QStringLiteral("sobre"), [] { return new Sobre; });
     forms().registerForm(QStringLiteral("hatter"), [] { return new Hatter; });
     forms().registerForm(QStringLiteral("alap"), [] { return new Alap; });
-    forms().registerForm(QStringLiteral("d1"), [] { return new D1Window; });
-    forms().registerForm(QStringLiteral("d2"), [] { return new D2Window; });
-    forms().registerForm(QStringLiteral("d3"), [] { return new D3Window; });
-    forms().registerForm(QStringLiteral("d4"), [] { return new D4Window; });
+    offerExercises(exerciseTable());
 }
 
 void prepareApplication()

@@ -4,7 +4,15 @@
 #pragma once
 
 // Zelmo as a whole: every window known to the registry, and the start of the program.
+#include "shell/exercise_table.h"
+
+#include <vector>
+
 namespace zelmo {
+
+// The four exercises, in the order of their numbers: the one table that the menu, the registry,
+// the go-to rows, the captions and the help texts read.
+std::vector<Exercise> exerciseTable();
 
 void registerWindows();
 

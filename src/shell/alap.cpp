@@ -4,6 +4,7 @@
 #include "alap.h"
 
 #include "exercise_frame.h"
+#include "exercise_table.h"
 #include "panels.h"
 #include "pictures.h"
 #include "shared.h"
@@ -41,38 +42,16 @@ Alap::Alap()
     const QFont buttonFont = historicFont(QStringLiteral("MS Sans Serif"), 13.5);
     const QFont labelFont = historicFont(QStringLiteral("Times New Roman"), 12);
     const LabelLook labelLook{.foreColor = 0, .backColor = menuBack, .transparent = true};
-    struct Entry {
-        const char* button;
-        const char* caption;
-        QRect buttonPlace;
-        const char* label;
-        QString text;
-        QRect labelPlace;
-        const char* window;
-    };
-    const Entry entries[] = {
-        {"AniButton1", "&1", twips(360, 1440, 1215, 630), "Label1",
-         QStringLiteral("Put in the correct suffixes.") + QString(25, QLatin1Char(' ')) +
-             QStringLiteral("(Definite conjugation)"),
-         twips(1800, 1440, 3855, 615), "d1"},
-        {"AniButton3", "&2", twips(360, 2280, 1215, 630), "Label2",
-         QStringLiteral("Fill in the gaps with the proper verbs."), twips(1800, 2400, 3855, 375),
-         "d2"},
-        {"AniButton4", "&3", twips(360, 3120, 1215, 630), "Label4",
-         QStringLiteral("Fill in the gaps with the proper form of the personal pronouns."),
-         twips(1800, 3120, 3975, 735), "d3"},
-        {"AniPushButton1", "&4", twips(360, 3960, 1215, 630), "Label3",
-         QStringLiteral("Fill in the gaps. (Direct object)"), twips(1800, 4080, 3135, 375), "d4"},
-    };
     int firstFrame = 0;
-    for (const Entry& entry : entries) {
+    for (const Exercise& exercise : exercises()) {
+        const MenuEntry& entry = exercise.menu;
         auto* button =
-            new AniButton(area, QLatin1String(entry.button), QLatin1String(entry.caption),
+            new AniButton(area, entry.buttonName, QStringLiteral("&%1").arg(exercise.number),
                           entry.buttonPlace, buttonFont, aniButtonBack, firstFrame++);
-        QLabel* label = makeLabel(area, QLatin1String(entry.label), entry.text, entry.labelPlace,
-                                  labelFont, labelLook);
+        QLabel* label =
+            makeLabel(area, entry.labelName, entry.text, entry.labelPlace, labelFont, labelLook);
         button->setAccessibleDescription(label->text());
-        const QString window = QLatin1String(entry.window);
+        const QString window = exercise.window;
         onClick(button, [this, window] { openExercise(window); });
     }
 

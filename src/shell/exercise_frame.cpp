@@ -8,38 +8,28 @@
 #include "toolkit/accessible.h"
 #include "toolkit/controls.h"
 #include "toolkit/forms.h"
+#include "toolkit/messages.h"
 #include "toolkit/units.h"
 #include "toolkit/window_system.h"
 
 namespace zelmo {
 
-std::vector<GoToButton> numberedGoTo(int ownNumber, int firstLeftTwips,
-                                     const std::array<QString, 4>& names)
-{
-    std::vector<GoToButton> row;
-    for (int number = 1; number <= 4; ++number) {
-        const int left = firstLeftTwips + (number - 1) * 600;
-        row.push_back({names[std::size_t(number - 1)], QStringLiteral("&%1").arg(number),
-                       twips(left, 0, 615, 495),
-                       number == ownNumber ? QString() : QStringLiteral("d%1").arg(number)});
-    }
-    return row;
-}
-
 QFont ExerciseWindow::buttonFont() { return historicFont(QStringLiteral("MS Sans Serif"), 9.75); }
 QFont ExerciseWindow::numberFont() { return historicFont(QStringLiteral("MS Sans Serif"), 13.5); }
 
 ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
-    : Form(QStringLiteral("d%1").arg(layout.number), layout.frame)
+    : Form(exerciseNumbered(layout.number)->window, layout.frame)
     , number_(layout.number)
+    , words_(layout.words)
+    , nextBeforeMessage_(layout.nextBeforeMessage)
 {
     setWindowIcon(zelmoIcon());
     setFont(layout.font);
     QWidget* area = client();
 
-    exit_ = makeButton(area, QStringLiteral("Command3"), QStringLiteral("&Exit"), layout.exitPlace,
-                       buttonFont());
-    onClick(exit_, [this] { goToWindow(QStringLiteral("alap")); });
+    exitButton_ = makeButton(area, QStringLiteral("Command3"), QStringLiteral("&Exit"),
+                             layout.exitPlace, buttonFont());
+    onClick(exitButton_, [this] { goToWindow(QStringLiteral("alap")); });
 
     const QString goToText = QStringLiteral("Go to exercise:");
     makeLabel(area, QStringLiteral("Label4"), goToText, layout.goToLabelPlace,
@@ -48,23 +38,11 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
                .backColor = layout.frame.backColor,
                .transparent = true,
                .alignment = layout.goToLabelAlignment | Qt::AlignTop});
-    for (const GoToButton& target : layout.goTo) {
-        QPushButton* button =
-            makeButton(area, target.name, target.caption, target.place, numberFont());
-        // Spoken "2", "3" ... as shown, described by the label before them.
-        button->setAccessibleDescription(goToText);
-        goTo_.push_back(button);
-        if (target.window.isEmpty()) {
-            button->setEnabled(false);
-        } else {
-            const QString window = target.window;
-            onClick(button, [this, window] { goToWindow(window); });
-        }
-    }
+    buildGoToRow(area, layout.goTo);
 
-    char_ =
+    charButton_ =
         makeButton(area, layout.charName, QStringLiteral("&Char"), layout.charPlace, buttonFont());
-    onClick(char_, [this] { toggleLegend(); });
+    onClick(charButton_, [this] { toggleLegend(); });
     legend_ = makeLabel(area, layout.legend.name, layout.legend.text, layout.legend.place,
                         layout.legend.font,
                         {.foreColor = layout.legend.foreColor,
@@ -77,15 +55,110 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
     legend_->setVisible(false);
 
     QMenu* mnuOptions = makeMenu(this, QStringLiteral("mnuOptions"), QStringLiteral("&Options"));
-    mnuOntop_ = makeMenuItem(mnuOptions, QStringLiteral("mnuOntop"), QStringLiteral("On&Top"));
-    mnuOntop_->setCheckable(true);
-    onClick(mnuOntop_, [this] { toggleOnTop(this, mnuOntop_); });
+    onTopItem_ = makeMenuItem(mnuOptions, QStringLiteral("mnuOntop"), QStringLiteral("On&Top"));
+    onTopItem_->setCheckable(true);
+    onClick(onTopItem_, [this] { toggleOnTop(this, onTopItem_); });
+}
+
+void ExerciseWindow::buildGoToRow(QWidget* area, const GoToRow& row)
+{
+    const QString described = QStringLiteral("Go to exercise:");
+    int place = 0;
+    for (const Exercise& target : exercises()) {
+        const bool own = target.number == number_;
+        if (own && !row.ownShown)
+            continue;
+        const std::size_t index = std::size_t(place);
+        const QString name = index < row.names.size() ? row.names[index]
+                                                      : QStringLiteral("GoTo%1").arg(target.number);
+        const QRect twipsPlace(row.firstTwips + QPoint(place * row.stepTwips, 0), row.sizeTwips);
+        QPushButton* button = makeButton(
+            area, name, QStringLiteral("&%1").arg(target.number),
+            twips(twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height()),
+            numberFont());
+        // Spoken "2", "3" ... as shown, described by the label before them.
+        button->setAccessibleDescription(described);
+        goToButtons_.push_back(button);
+        ++place;
+        if (own) {
+            button->setEnabled(false);
+        } else {
+            const QString window = target.window;
+            onClick(button, [this, window] { goToWindow(window); });
+        }
+    }
+}
+
+void ExerciseWindow::setStepButtons(QPushButton* start, QPushButton* next)
+{
+    startButton_ = start;
+    nextButton_ = next;
+}
+
+void ExerciseWindow::showStepMessage(const Message& message) const
+{
+    switch (message.kind) {
+    case Message::Kind::None:
+        break;
+    case Message::Kind::Wrong:
+        showWrongAnswer();
+        break;
+    case Message::Kind::Solution:
+        msgBox(solutionLead + message.form, words_.solutionStyle, shared().titleText);
+        break;
+    case Message::Kind::Complete:
+        if (words_.completeBeeps)
+            beep();
+        msgBox(words_.complete, words_.completeStyle, shared().titleText);
+        break;
+    case Message::Kind::Help:
+        msgBox(helpText(exerciseNumbered(number_)->help), MessageStyle::Information,
+               shared().titleText);
+        break;
+    }
+}
+
+void ExerciseWindow::present(const OutcomeCore& step, const OwnStages& own)
+{
+    if (own.underMessage)
+        own.underMessage();
+    if (nextBeforeMessage_ && step.nextEnabled)
+        nextButton_->setEnabled(*step.nextEnabled);
+    showStepMessage(step.message);
+    if (own.comingOn)
+        own.comingOn();
+
+    if (step.phase && *step.phase != Phase::Running) {
+        startButton_->setEnabled(true);
+        startButton_->setText(*step.phase == Phase::Complete ? restartCaption : startCaption);
+    }
+    if (!nextBeforeMessage_ && step.nextEnabled == true)
+        nextButton_->setEnabled(true);
+
+    switch (step.focus) {
+    case Focus::Stay:
+        break;
+    case Focus::Start:
+        startButton_->setFocus();
+        break;
+    case Focus::Entry:
+    case Focus::EntryAfresh:
+        focusEntry(step.entry, step.focus == Focus::EntryAfresh);
+        break;
+    }
+
+    if (!nextBeforeMessage_ && step.nextEnabled == false)
+        nextButton_->setEnabled(false);
+    if (step.phase == Phase::Running)
+        startButton_->setEnabled(false);
+    if (own.goingOff)
+        own.goingOff();
 }
 
 void ExerciseWindow::load()
 {
     centerForm(this);
-    toggleOnTop(this, mnuOntop_);
+    toggleOnTop(this, onTopItem_);
     setWindowTitle(shared().titleText + QStringLiteral(": %1.").arg(number_));
 }
 

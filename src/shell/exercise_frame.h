@@ -3,36 +3,36 @@
 
 #pragma once
 
+#include "exercise_texts.h"
+#include "exercises/outcome_core.h"
 #include "toolkit/form.h"
 
 #include <QFont>
+#include <QPoint>
 #include <QRect>
-#include <array>
+#include <QSize>
+#include <functional>
 #include <vector>
 
 class QAction;
 class QLabel;
 class QPushButton;
 
-// What the four exercise windows share: the frame, the caption "titleText: n.", centring and
-// On Top at load, the Exit button, "Go to exercise:" with its numbered buttons, and the "&Char"
-// button with the legend that the exercise gives it.
+// What every exercise window shares: the frame, the caption "titleText: n.", centring and On Top
+// at load, the Exit button, "Go to exercise:" with its numbered buttons, the "&Char" button with
+// the legend that the exercise gives it, and the way a step of the run is shown.
 namespace zelmo {
 
-struct GoToButton {
-    QString name;    // objectName, as "Command7"
-    QString caption; // as "&2"
-    QRect place;     // in pixels
-    QString window;  // the exercise it opens; empty for the window's own number (disabled)
+// The row of numbered buttons after "Go to exercise:", one for each exercise offered, in the
+// order of the numbers: "&n" opens exercise n's window. The window's own number stands in the row
+// disabled, or is left out.
+struct GoToRow {
+    QPoint firstTwips; // the top left corner of the first button
+    QSize sizeTwips;   // of each button
+    int stepTwips;     // from one button's left edge to the next one's
+    bool ownShown;
+    std::vector<QString> names; // object names in the order of the buttons; "GoTo<n>" beyond
 };
-
-// The numbered buttons "&1" to "&4" in one row along the top edge: 615 × 495 twips each, 600
-// twips apart from the first one's left edge. Each opens its exercise's window, "d1" to "d4",
-// except the window's own number. The names are the object names in the order of the numbers.
-std::vector<GoToButton> numberedGoTo(int ownNumber, int firstLeftTwips,
-                                     const std::array<QString, 4>& names = {
-                                         QStringLiteral("Command5"), QStringLiteral("Command6"),
-                                         QStringLiteral("Command7"), QStringLiteral("Command8")});
 
 struct LegendLook {
     QString name;
@@ -51,10 +51,20 @@ struct ExerciseLayout {
     QRect goToLabelPlace;
     quint32 goToLabelColor;
     Qt::Alignment goToLabelAlignment; // left as stored, or centred
-    std::vector<GoToButton> goTo;
+    GoToRow goTo;
     QString charName;
     QRect charPlace;
     LegendLook legend;
+    MessageWords words;
+    // Next takes its new state before the step's box is shown, not after the focus has moved.
+    bool nextBeforeMessage = false;
+};
+
+// What a window shows of a step besides its core, at the three points of ExerciseWindow::present.
+struct OwnStages {
+    std::function<void()> underMessage; // what stands so under the step's box
+    std::function<void()> comingOn;     // after the box, before the focus moves
+    std::function<void()> goingOff;     // after the focus has moved
 };
 
 class ExerciseWindow : public Form {
@@ -70,6 +80,8 @@ public:
     // Shows the other window, then unloads this one.
     void goToWindow(const QString& window);
 
+    int number() const { return number_; }
+
     // The menu has opened this window (exercise 1 then runs with all persons mixed).
     virtual void openedFromMenu() {}
 
@@ -77,24 +89,46 @@ protected:
     // After "&Char" the keyboard goes back to the answer entry; each exercise says where.
     virtual void focusAnswerEntry() {}
 
+    // The exercise's Start and Next, which every step may turn on and off.
+    void setStepButtons(QPushButton* start, QPushButton* next);
+
+    // Shows a step in one fixed order: what stands under the box, the box, what comes on, Start
+    // and Next on, the focus, then Start and Next off and what goes off, so that the focus never
+    // falls on a control that is about to go off.
+    void present(const OutcomeCore& step, const OwnStages& own = {});
+
+    // Puts the keyboard into the answer box, or into a gap text's gap `entry`; `afresh` enters it
+    // from another control of the window, so that its got-focus handler runs.
+    virtual void focusEntry(int entry, bool afresh)
+    {
+        Q_UNUSED(entry);
+        Q_UNUSED(afresh);
+    }
+
     // Fonts of the buttons: 9.75 point for the text buttons, 13.5 for the numbered ones.
     static QFont buttonFont();
     static QFont numberFont();
 
     // The shared buttons, for the window's tab chain: Exit, "&Char" and "Go to exercise:" in
     // the order of the layout.
-    QPushButton* exitButton() const { return exit_; }
-    QPushButton* charButton() const { return char_; }
-    const std::vector<QPushButton*>& goToButtons() const { return goTo_; }
+    QPushButton* exitButton() const { return exitButton_; }
+    QPushButton* charButton() const { return charButton_; }
+    const std::vector<QPushButton*>& goToButtons() const { return goToButtons_; }
 
 private:
+    void buildGoToRow(QWidget* area, const GoToRow& row);
+    void showStepMessage(const Message& message) const;
     void toggleLegend();
 
     int number_;
-    QAction* mnuOntop_;
-    QPushButton* exit_;
-    QPushButton* char_;
-    std::vector<QPushButton*> goTo_;
+    MessageWords words_;
+    bool nextBeforeMessage_;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QAction* onTopItem_;
+    QPushButton* exitButton_;
+    QPushButton* charButton_;
+    std::vector<QPushButton*> goToButtons_;
     QLabel* legend_;
 };
 

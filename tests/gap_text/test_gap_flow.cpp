@@ -41,7 +41,7 @@ const std::vector<Scenario>& scenarios()
     return all;
 }
 
-const QString helpText =
+const QString gapTextHelp =
     u"Click the \"Start\" button and put your solution in any of the gaps. Then press the "
     "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special Hungarian "
     "characters (á, é etc.) on an English keyboard, click the \"Char\" button. If you want that "
@@ -359,7 +359,7 @@ private Q_SLOTS:
         if (button == u"Command4"_s)
             expected.push_back(box(u"The correct solution is: "_s + d.expected(4)));
         else if (button == u"Command9"_s)
-            expected.push_back(box(helpText));
+            expected.push_back(box(gapTextHelp));
         else
             QVERIFY(d.legend()->isVisible());
         if (!right) {
@@ -388,7 +388,7 @@ private Q_SLOTS:
         QVERIFY(messages->events.empty());
         QCOMPARE(d.focus(), d.button(u"Command4"_s));
         d.click(u"Command9"_s);
-        QCOMPARE(messages->events, std::vector<QString>{box(helpText)});
+        QCOMPARE(messages->events, std::vector<QString>{box(gapTextHelp)});
         QCOMPARE(messages->last().style, MessageStyle::Information);
         QCOMPARE(messages->last().caption, shared().titleText);
         QCOMPARE(d.focus(), d.button(u"Command9"_s));
@@ -522,7 +522,7 @@ private Q_SLOTS:
         d.click(u"Command4"_s);
         QVERIFY(messages->events.empty());
         d.click(u"Command9"_s);
-        QCOMPARE(messages->events, std::vector<QString>{box(helpText)});
+        QCOMPARE(messages->events, std::vector<QString>{box(gapTextHelp)});
         QCOMPARE(d.focus(), d.button(u"Command9"_s));
         d.click(u"Command10"_s);
         QVERIFY(d.legend()->isVisible());

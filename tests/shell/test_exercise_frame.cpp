@@ -2,9 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The frame the four exercise windows share: caption, centring, On Top, Exit, the numbered
-// buttons, the "&Char" legend and closing through the frame.
+// buttons, the "&Char" legend and closing through the frame; the table of the exercises as the
+// one place that names them.
 #include "entry/accent_keys.h"
+#include "exercises/direct_object/d4_window.h"
+#include "program.h"
+#include "shell/exercise_frame.h"
+#include "shell/exercise_table.h"
 #include "shell/toolkit/forms.h"
+#include "shell/toolkit/units.h"
 #include "shell/toolkit/window_system.h"
 #include "support/window_test.h"
 
@@ -14,12 +20,38 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 
 using namespace zelmo;
 using testing::control;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An exercise that exists only in this test, numbered 5: the frame of exercise 4 alone, its
+// go-to buttons named by the frame.
+ExerciseLayout fifthLayout()
+{
+    ExerciseLayout layout = D4Window::layout();
+    layout.number = 5;
+    layout.goTo.firstTwips.rx() -= 600;
+    layout.goTo.names.clear();
+    return layout;
+}
+
+class FifthExercise : public ExerciseWindow {
+public:
+    FifthExercise()
+        : ExerciseWindow(fifthLayout())
+    {
+    }
+};
+
+} // namespace
 
 class ExerciseFrameTest : public QObject {
     Q_OBJECT
@@ -174,6 +206,57 @@ private Q_SLOTS:
         QVERIFY(!forms().find(window));
         QVERIFY(forms().find(target) && forms().find(target)->isVisible());
         QVERIFY(!forms().find(QStringLiteral("alap")));
+    }
+
+    // One more row of the table is one more exercise: the menu offers it, its window opens from
+    // there and from every go-to row, and its own row numbers it.
+    void aFifthExerciseIsOneMoreRowOfTheTable()
+    {
+        std::vector<Exercise> table = exerciseTable();
+        table.push_back({.number = 5,
+                         .window = QStringLiteral("d5"),
+                         .menu = {QStringLiteral("AniButton5"), twips(360, 4800, 1215, 630),
+                                  QStringLiteral("Label5"), QStringLiteral("A fifth exercise."),
+                                  twips(1800, 4800, 3135, 375)},
+                         .help = HelpKind::OneGap,
+                         .make = [] { return new FifthExercise; }});
+        offerExercises(table);
+        const auto restore = qScopeGuard([] { offerExercises(exerciseTable()); });
+
+        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        auto* offered = control<QAbstractButton>(menu, QStringLiteral("AniButton5"));
+        QVERIFY(offered);
+        QCOMPARE(offered->text(), QStringLiteral("&5"));
+        QCOMPARE(control<QLabel>(menu, QStringLiteral("Label5"))->text(),
+                 QStringLiteral("A fifth exercise."));
+        QTest::mouseClick(offered, Qt::LeftButton);
+        testing::settle();
+        Form* fifth = forms().find(QStringLiteral("d5"));
+        QVERIFY(fifth && fifth->isVisible());
+        QVERIFY(fifth->windowTitle().endsWith(QStringLiteral(": 5.")));
+
+        // Its own row: "&1" to "&5", its own number disabled.
+        const auto row = fifth->findChildren<QPushButton*>(QRegularExpression(u"^GoTo\\d$"_s));
+        QCOMPARE(row.size(), 5);
+        auto* own = control<QPushButton>(fifth, QStringLiteral("GoTo5"));
+        QCOMPARE(own->text(), QStringLiteral("&5"));
+        QVERIFY(!own->isEnabled());
+        QTest::mouseClick(control<QPushButton>(fifth, QStringLiteral("GoTo2")), Qt::LeftButton);
+        testing::settle();
+        QVERIFY(!forms().find(QStringLiteral("d5")));
+
+        // Every real window's row gets "&5" after its stored buttons, and it opens exercise 5.
+        for (const QString& window : {u"d2"_s, u"d1"_s}) {
+            Form* exercise = testing::openWindow(window);
+            auto* toFifth = control<QPushButton>(exercise, QStringLiteral("GoTo5"));
+            QVERIFY2(toFifth, qPrintable(window));
+            QCOMPARE(toFifth->text(), QStringLiteral("&5"));
+            QTest::mouseClick(toFifth, Qt::LeftButton);
+            testing::settle();
+            QVERIFY(!forms().find(window));
+            QVERIFY(forms().find(QStringLiteral("d5")));
+            forms().unload(QStringLiteral("d5"));
+        }
     }
 
     void charShowsAndHidesTheLegend_data() { windows_data(); }

@@ -40,12 +40,13 @@ ExerciseLayout D1Window::layout()
         .goToLabelPlace = twips(3720, 120, 2055, 375),
         .goToLabelColor = 0x00000000,
         .goToLabelAlignment = Qt::AlignLeft,
-        .goTo = {{QStringLiteral("Command7"), QStringLiteral("&2"), twips(7800, 480, 495, 495),
-                  QStringLiteral("d2")},
-                 {QStringLiteral("Command15"), QStringLiteral("&3"), twips(8280, 480, 495, 495),
-                  QStringLiteral("d3")},
-                 {QStringLiteral("Command8"), QStringLiteral("&4"), twips(8760, 480, 495, 495),
-                  QStringLiteral("d4")}},
+        // The row leaves out exercise 1 itself.
+        .goTo = {.firstTwips = {7800, 480},
+                 .sizeTwips = {495, 495},
+                 .stepTwips = 480,
+                 .ownShown = false,
+                 .names = {QStringLiteral("Command7"), QStringLiteral("Command15"),
+                           QStringLiteral("Command8")}},
         .charName = QStringLiteral("Command11"),
         .charPlace = twips(120, 5280, 735, 495),
         .legend = {.name = QStringLiteral("Label6"),
@@ -54,6 +55,11 @@ ExerciseLayout D1Window::layout()
                    .foreColor = 0x00004080,
                    .backColor = white,
                    .text = QStringLiteral(" ") + legendText},
+        .words = {.complete = QStringLiteral("The exercise has been accomplished. If you want to "
+                                             "restart it, click the \"Restart\" button."),
+                  .completeStyle = MessageStyle::Critical,
+                  .completeBeeps = false,
+                  .solutionStyle = MessageStyle::Exclamation},
     };
 }
 

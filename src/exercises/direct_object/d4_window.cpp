@@ -43,9 +43,12 @@ ExerciseLayout D4Window::layout()
         .goToLabelPlace = twips(4920, 120, 1935, 375),
         .goToLabelColor = white,
         .goToLabelAlignment = Qt::AlignHCenter,
-        .goTo = numberedGoTo(4, 6840,
-                             {QStringLiteral("Command5"), QStringLiteral("Command6"),
-                              QStringLiteral("Command7"), QStringLiteral("Command10")}),
+        .goTo = {.firstTwips = {6840, 0},
+                 .sizeTwips = {615, 495},
+                 .stepTwips = 600,
+                 .ownShown = true,
+                 .names = {QStringLiteral("Command5"), QStringLiteral("Command6"),
+                           QStringLiteral("Command7"), QStringLiteral("Command10")}},
         .charName = QStringLiteral("Command9"),
         .charPlace = twips(120, 5400, 855, 495),
         .legend = {.name = QStringLiteral("Label5"),
@@ -54,6 +57,13 @@ ExerciseLayout D4Window::layout()
                    .foreColor = 0x00000000,
                    .backColor = white,
                    .text = legendText},
+        // "the\"Restart\"" as stored, without the space.
+        .words = {.complete = QStringLiteral("The exercise has been accomplished. If you want to "
+                                             "restart it, click the\"Restart\" button."),
+                  .completeStyle = MessageStyle::Critical,
+                  .completeBeeps = true,
+                  .solutionStyle = MessageStyle::Information},
+        .nextBeforeMessage = true,
     };
 }
 

@@ -63,7 +63,11 @@ ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
         .goToLabelPlace = twips(4800, 120, 1935, 375),
         .goToLabelColor = 0x00000000,
         .goToLabelAlignment = own.goToLabelAlignment,
-        .goTo = numberedGoTo(own.number, own.firstGoToLeft),
+        .goTo = {.firstTwips = {own.firstGoToLeft, 0},
+                 .sizeTwips = {615, 495},
+                 .stepTwips = 600,
+                 .ownShown = true,
+                 .names = {u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s}},
         .charName = u"Command10"_s,
         .charPlace = twips(240, 4920, 735, 495),
         .legend = {.name = u"Label3"_s,
@@ -72,6 +76,12 @@ ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
                    .foreColor = 0x00C0FFFF,
                    .backColor = 0x00404040,
                    .text = legendText},
+        .words = {.complete = u"You have completed the exercise. If you want to restart it, "
+                              u"click the \"Restart\" button."_s,
+                  .completeStyle = MessageStyle::Critical,
+                  .completeBeeps = false,
+                  .solutionStyle = MessageStyle::Exclamation},
+        .nextBeforeMessage = own.nextBeforeMessage,
     };
 }
 

@@ -35,6 +35,8 @@ struct GapWindowFrame {
     Qt::Alignment goToLabelAlignment;
     int firstGoToLeft; // the left edge of "&1", in twips
     QFont legendFont;
+    // Next goes off before the completion box, or only after the focus has moved to Start.
+    bool nextBeforeMessage;
 };
 
 // The frame of a gap window. Both place Exit, "Go to exercise:", "&Char" and the legend alike;

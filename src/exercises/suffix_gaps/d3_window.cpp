@@ -21,6 +21,7 @@ ExerciseLayout D3Window::layout()
         .goToLabelAlignment = Qt::AlignHCenter,
         .firstGoToLeft = 6840,
         .legendFont = historicFont(QStringLiteral("Times New Roman"), 13.5),
+        .nextBeforeMessage = false,
     });
 }
 

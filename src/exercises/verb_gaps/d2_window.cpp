@@ -22,6 +22,7 @@ ExerciseLayout D2Window::layout()
         .goToLabelAlignment = Qt::AlignLeft,
         .firstGoToLeft = 6960,
         .legendFont = historicFont(QStringLiteral("MS Serif"), 13.5),
+        .nextBeforeMessage = true,
     });
 }
 

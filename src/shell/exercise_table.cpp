@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exercise_table.h"
+
+#include "toolkit/forms.h"
+
+#include <algorithm>
+
+namespace zelmo {
+namespace {
+
+std::vector<Exercise>& table()
+{
+    static std::vector<Exercise> offered;
+    return offered;
+}
+
+} // namespace
+
+void offerExercises(std::vector<Exercise> exercises)
+{
+    table() = std::move(exercises);
+    for (const Exercise& exercise : table())
+        forms().registerForm(exercise.window, exercise.make);
+}
+
+const std::vector<Exercise>& exercises() { return table(); }
+
+const Exercise* exerciseNumbered(int number)
+{
+    const auto found = std::find_if(table().begin(), table().end(),
+                                    [number](const Exercise& row) { return row.number == number; });
+    return found == table().end() ? nullptr : &*found;
+}
+
+} // namespace zelmo

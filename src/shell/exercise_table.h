@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// The exercises the program offers. The program hands its table over once at start; the menu,
+// the registry, every "Go to exercise:" row, the window captions and the help texts read it.
+namespace zelmo {
+
+class Form;
+
+// What the Help button explains: one gap to fill, or a text of gaps.
+enum class HelpKind { OneGap, GapText };
+
+// An exercise's line on the menu: its animated button "&n" and the label beside it.
+struct MenuEntry {
+    QString buttonName; // objectName, as "AniButton1"
+    QRect buttonPlace;  // in pixels
+    QString labelName;
+    QString text;
+    QRect labelPlace; // in pixels
+};
+
+struct Exercise {
+    int number;     // its access key on the menu and in the go-to rows, and ": n." of its caption
+    QString window; // its window's name in the registry, as "d1"
+    MenuEntry menu;
+    HelpKind help;
+    std::function<Form*()> make;
+};
+
+// Takes the table, in the order of the numbers, and registers each exercise's window by name.
+void offerExercises(std::vector<Exercise> table);
+
+// The table as offered; empty before.
+const std::vector<Exercise>& exercises();
+
+// The exercise with this number; nullptr for none.
+const Exercise* exerciseNumbered(int number);
+
+} // namespace zelmo
