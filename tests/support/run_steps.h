@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exercises/help_texts.h"
+#include "exercises/outcome_core.h"
 #include "shell/run_message.h"
 
 #include <QStringList>
@@ -51,6 +52,38 @@ inline QString describeMessage(const RunMessage& message)
     else
         shown = QStringLiteral("box '%1'").arg(text);
     return message.beep ? QStringLiteral("beep, ") + shown : shown;
+}
+
+// A step's message in a word or two: "wrong answer", "help", "solution 'form'", "completed".
+inline QString describeMessage(const Message& message)
+{
+    switch (message.kind) {
+    case Message::Kind::None:
+        break;
+    case Message::Kind::Wrong:
+        return QStringLiteral("wrong answer");
+    case Message::Kind::Solution:
+        return QStringLiteral("solution '%1'").arg(message.form);
+    case Message::Kind::Complete:
+        return QStringLiteral("completed");
+    case Message::Kind::Help:
+        return QStringLiteral("help");
+    }
+    return QString();
+}
+
+// A new phase as Start shows it: "Start on", "Restart on", or "Start off" while running.
+inline QString describePhase(Phase phase)
+{
+    switch (phase) {
+    case Phase::Ready:
+        return QStringLiteral("Start on");
+    case Phase::Complete:
+        return QStringLiteral("Restart on");
+    case Phase::Running:
+        break;
+    }
+    return QStringLiteral("Start off");
 }
 
 // The events every run takes under the same name: start, solution, help and char (the way back
