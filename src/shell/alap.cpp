@@ -55,18 +55,18 @@ Alap::Alap()
         onClick(button, [this, window] { openExercise(window); });
     }
 
-    command1_ =
+    endButton_ =
         makeButton(area, QStringLiteral("Command1"), QStringLiteral("&End"),
                    twips(2400, 5760, 1215, 495), historicFont(QStringLiteral("MS Sans Serif"), 12));
-    setButtonColor(command1_, command1_->palette().color(QPalette::Base)); // the window colour
-    onClick(command1_, [] {
+    setButtonColor(endButton_, endButton_->palette().color(QPalette::Base)); // the window colour
+    onClick(endButton_, [] {
         forms().unload(QStringLiteral("hatter"));
         forms().endProgram();
     });
 
     QMenu* mnuHelp = makeMenu(this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    mnuabout_ = makeMenuItem(mnuHelp, QStringLiteral("mnuabout"), QStringLiteral("&About..."));
-    onClick(mnuabout_, [this] { openAbout(); });
+    aboutItem_ = makeMenuItem(mnuHelp, QStringLiteral("mnuabout"), QStringLiteral("&About..."));
+    onClick(aboutItem_, [this] { openAbout(); });
 }
 
 void Alap::load()

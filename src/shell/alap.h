@@ -22,8 +22,8 @@ private:
     void openExercise(const QString& window);
     void openAbout();
 
-    QPushButton* command1_; // End
-    QAction* mnuabout_;
+    QPushButton* endButton_;
+    QAction* aboutItem_;
 };
 
 } // namespace zelmo

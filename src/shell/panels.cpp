@@ -47,7 +47,7 @@ Panel3D::Panel3D(QWidget* parent, const QString& name, const QString& caption,
 AniButton::AniButton(QWidget* parent, const QString& name, const QString& caption,
                      const QRect& geometry, const QFont& font, quint32 backColor, int firstFrame)
     : QPushButton(caption, parent)
-    , frame_(firstFrame)
+    , frame_(firstFrame % buttonFrameCount) // a fifth button starts again at the first frame
     , frames_(this)
 {
     setObjectName(name);
