@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
+#include <set>
 
 using namespace zelmo;
 using testing::control;
@@ -257,6 +258,40 @@ private Q_SLOTS:
             QVERIFY(forms().find(QStringLiteral("d5")));
             forms().unload(QStringLiteral("d5"));
         }
+    }
+
+    void everyControlLiesInTheWindowAndTabReachesIt_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"alap", "d1", "d2", "d3", "d4"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyControlLiesInTheWindowAndTabReachesIt()
+    {
+        QFETCH(QString, window);
+        Form* form = testing::openWindow(window);
+        QWidget* area = form->client();
+        std::set<QWidget*> tabStops;
+        for (QWidget* widget : area->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s))
+                continue; // a part Qt builds inside a control
+            const QRect inArea(widget->mapTo(area, QPoint(0, 0)), widget->size());
+            QVERIFY2(area->rect().contains(inArea), qPrintable(widget->objectName()));
+            if (widget->isVisibleTo(form) && widget->isEnabled() &&
+                (widget->focusPolicy() & Qt::TabFocus))
+                tabStops.insert(widget);
+        }
+        QVERIFY(!tabStops.empty());
+        // Tab from wherever the focus stands reaches every control that takes it, each once
+        // before it comes round.
+        std::set<QWidget*> reached;
+        for (std::size_t press = 0; press < 2 * tabStops.size(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            testing::settle();
+            reached.insert(QApplication::focusWidget());
+        }
+        for (QWidget* stop : tabStops)
+            QVERIFY2(reached.contains(stop), qPrintable(stop->objectName()));
     }
 
     void charShowsAndHidesTheLegend_data() { windows_data(); }
