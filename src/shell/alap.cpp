@@ -82,9 +82,10 @@ void Alap::load()
 void Alap::openExercise(const QString& window)
 {
     // Exercise 1 opens with all persons mixed.
-    if (auto* exercise = qobject_cast<ExerciseWindow*>(forms().show(window)))
-        exercise->openedFromMenu();
-    forms().unload(this);
+    forms().handOver(this, window, [](Form* shown) {
+        if (auto* exercise = qobject_cast<ExerciseWindow*>(shown))
+            exercise->openedFromMenu();
+    });
 }
 
 void Alap::openAbout()

@@ -162,11 +162,7 @@ void ExerciseWindow::load()
     setWindowTitle(shared().titleText + QStringLiteral(": %1.").arg(number_));
 }
 
-void ExerciseWindow::goToWindow(const QString& window)
-{
-    forms().show(window);
-    forms().unload(this);
-}
+void ExerciseWindow::goToWindow(const QString& window) { forms().handOver(this, window); }
 
 void ExerciseWindow::toggleLegend()
 {

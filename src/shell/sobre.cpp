@@ -88,8 +88,7 @@ Sobre::Sobre()
     timer1_ = makeTimer(this, QStringLiteral("Timer1"), 800);
     onTick(timer1_, [this] {
         timer1_->stop();
-        forms().show(QStringLiteral("alap"));
-        forms().unload(this);
+        forms().handOver(this, QStringLiteral("alap"));
     });
 }
 

@@ -4,6 +4,7 @@
 // The window registry: show loads once, unload destroys, the next show builds anew, closing
 // through the frame unloads, the last window ends the program, and topmost keeps the place.
 #include "shell/toolkit/controls.h"
+#include "shell/toolkit/dispatch.h"
 #include "shell/toolkit/forms.h"
 #include "shell/toolkit/units.h"
 #include "shell/toolkit/window_system.h"
@@ -12,7 +13,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace zelmo;
 
@@ -170,6 +173,35 @@ private Q_SLOTS:
         QVERIFY(!events.contains(QStringLiteral("unload:one")));
         QVERIFY(!events.contains(QStringLiteral("unload:two")));
         QCOMPARE(forms().show(QStringLiteral("one")), nullptr); // nothing runs after the end
+    }
+
+    void aWindowThatHandedOverTakesNoFurtherAction()
+    {
+        Form* one = forms().show(QStringLiteral("one"));
+        QPushButton* button = one->findChild<QPushButton*>(QStringLiteral("Command1"));
+        int clicks = 0;
+        int ticks = 0;
+        onClick(button, [&clicks] { ++clicks; });
+        QTimer* timer = makeTimer(one, QStringLiteral("Timer1"), 0);
+        onTick(timer, [&ticks] { ++ticks; });
+        timer->start();
+        QTRY_VERIFY(ticks > 0);
+        // Handed over while a handler of another window waits, as in a message box: the window
+        // outlives the hand-over until that handler returns, hidden, its timer still running.
+        runHandler([&] {
+            Form* two = forms().handOver(one, QStringLiteral("two"));
+            QVERIFY(two && two == forms().find(QStringLiteral("two")));
+            const int ticksWhenHandedOver = ticks;
+            QTest::qWait(30);
+            button->click();
+            QCOMPARE(ticks, ticksWhenHandedOver);
+            QCOMPARE(clicks, 0);
+            QCOMPARE(forms().handOver(one, QStringLiteral("fixed")), nullptr);
+        });
+        QCOMPARE(events, (QStringList{QStringLiteral("build:one"), QStringLiteral("load:one"),
+                                      QStringLiteral("build:two"), QStringLiteral("load:two"),
+                                      QStringLiteral("unload:one")}));
+        QVERIFY(!forms().find(QStringLiteral("one")));
     }
 
     void topmostNeitherMovesResizesNorHides()

@@ -159,25 +159,25 @@ QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption)
 void onClick(QAbstractButton* button, std::function<void()> handler)
 {
     QObject::connect(button, &QAbstractButton::clicked, button,
-                     [handler = std::move(handler)] { runHandler(handler); });
+                     [button, handler = std::move(handler)] { runHandler(button, handler); });
 }
 
 void onClick(QAction* item, std::function<void()> handler)
 {
     QObject::connect(item, &QAction::triggered, item,
-                     [handler = std::move(handler)] { runHandler(handler); });
+                     [item, handler = std::move(handler)] { runHandler(item, handler); });
 }
 
 void onChoose(QComboBox* list, std::function<void()> handler)
 {
     QObject::connect(list, &QComboBox::activated, list,
-                     [handler = std::move(handler)](int) { runHandler(handler); });
+                     [list, handler = std::move(handler)](int) { runHandler(list, handler); });
 }
 
 void onTick(QTimer* timer, std::function<void()> handler)
 {
     QObject::connect(timer, &QTimer::timeout, timer,
-                     [handler = std::move(handler)] { runHandler(handler); });
+                     [timer, handler = std::move(handler)] { runHandler(timer, handler); });
 }
 
 QTimer* makeTimer(QObject* parent, const QString& name, int intervalMs)

@@ -4,6 +4,7 @@
 #include "dispatch.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -21,6 +22,12 @@ std::deque<PendingGotFocus>& pending()
 {
     static std::deque<PendingGotFocus> queue;
     return queue;
+}
+
+std::vector<QPointer<QWidget>>& retired()
+{
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
 }
 
 std::vector<QPointer<QObject>>& doomed()
@@ -55,7 +62,7 @@ void flushGotFocus()
     while (depth == 0 && !pending().empty()) {
         PendingGotFocus next = std::move(pending().front());
         pending().pop_front();
-        if (next.control)
+        if (next.control && !isRetired(next.control))
             runOne(next.handler);
     }
     if (depth == 0)
@@ -69,6 +76,33 @@ void runHandler(const std::function<void()>& handler)
     runOne(handler);
     if (depth == 0)
         flushGotFocus();
+}
+
+void runHandler(const QObject* source, const std::function<void()>& handler)
+{
+    if (!isRetired(source))
+        runHandler(handler);
+}
+
+void retire(QWidget* window)
+{
+    if (window && !isRetired(window))
+        retired().push_back(window);
+}
+
+bool isRetired(const QObject* object)
+{
+    std::vector<QPointer<QWidget>>& windows = retired();
+    std::erase_if(windows, [](const QPointer<QWidget>& window) { return window.isNull(); });
+    if (windows.empty())
+        return false;
+    // Up through the parents: a menu item sits in a popup menu, which is a window of its own.
+    for (; object; object = object->parent())
+        if (std::any_of(windows.begin(), windows.end(), [object](const QPointer<QWidget>& window) {
+                return window.data() == object;
+            }))
+            return true;
+    return false;
 }
 
 void deleteAfterHandlers(QObject* object)

@@ -13,7 +13,20 @@
 // handler, before the next handler or on the next turn of the event loop.
 namespace zelmo {
 
+// A handler of the window itself, which the registry runs: load and unload.
 void runHandler(const std::function<void()>& handler);
+
+// The handler of `source`, a control, menu item or timer, unless the window that holds it has
+// retired.
+void runHandler(const QObject* source, const std::function<void()>& handler);
+
+// One window is in charge: a window that hands over to another, or begins to unload, retires.
+// From then on whatever still reaches it before it is gone (a click, a key, an access key, an
+// accessibility action, a timer tick) runs none of its handlers, and its got-focus handlers are
+// dropped.
+void retire(QWidget* window);
+// Whether `object` sits in a window that has retired.
+bool isRetired(const QObject* object);
 
 // Queue the got-focus handler of a control; it is dropped if the control is gone by then.
 void deferGotFocus(QWidget* control, std::function<void()> handler);

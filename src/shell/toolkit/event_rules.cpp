@@ -23,6 +23,12 @@ bool isEnter(const QKeyEvent* key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+bool isUserInput(const QEvent* event)
+{
+    return event->isInputEvent() || event->type() == QEvent::InputMethod ||
+           event->type() == QEvent::Shortcut || event->type() == QEvent::ShortcutOverride;
+}
+
 class EventRules final : public QObject {
 public:
     using QObject::QObject;
@@ -30,6 +36,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (isUserInput(event) && isRetired(watched))
+            return true; // queued for a window that has handed over since
         if (event->type() == QEvent::FocusOut && watched->isWidgetType()) {
             focusLost = static_cast<QWidget*>(watched);
         } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {

@@ -62,6 +62,18 @@ void Forms::prepare(const QString& name)
     prepared_[name] = form;
 }
 
+Form* Forms::handOver(Form* from, const QString& next, const std::function<void(Form*)>& whenShown)
+{
+    if (ended_ || !from || isRetired(from) || find(from->objectName()) != from)
+        return nullptr;
+    retire(from);
+    Form* shown = show(next);
+    if (shown && whenShown)
+        whenShown(shown);
+    unload(from);
+    return shown;
+}
+
 void Forms::unload(const QString& name)
 {
     if (Form* form = find(name))
@@ -73,6 +85,7 @@ void Forms::unload(Form* form)
     if (ended_ || !form || form->unloading() || find(form->objectName()) != form)
         return;
     form->markUnloading();
+    retire(form);
     runHandler([form] { form->unloadHandler(); });
     loaded_.erase(form->objectName());
     form->close();
@@ -89,6 +102,7 @@ void Forms::endProgram()
     ended_ = true;
     for (auto& [name, form] : loaded_) {
         form->markUnloading();
+        retire(form);
         form->hide();
         deleteAfterHandlers(form);
     }

@@ -33,6 +33,12 @@ public:
     // The loaded window of that name, or null; never loads.
     Form* find(const QString& name) const;
 
+    // Hands over from `from` to the window `next`: shows `next` (loading it), runs `whenShown` on
+    // it, then unloads `from`. `from` retires first (dispatch.h), so that nothing that still
+    // reaches it acts; a window that has retired already hands over nothing and null is returned.
+    Form* handOver(Form* from, const QString& next,
+                   const std::function<void(Form*)>& whenShown = {});
+
     // Runs the unload handler, then closes and destroys the window. When the last window has gone
     // the program ends.
     void unload(const QString& name);

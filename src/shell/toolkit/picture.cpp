@@ -39,7 +39,7 @@ void PictureBox::setPicture(const Picture* picture)
 void PictureBox::click()
 {
     if (click_)
-        runHandler(click_);
+        runHandler(this, click_);
 }
 
 void PictureBox::setBackground(const QColor& color)
@@ -86,7 +86,7 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (click_ && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        runHandler(click_);
+        runHandler(this, click_);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -96,7 +96,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
     if (click_ && rect().contains(event->position().toPoint()))
-        runHandler(click_);
+        runHandler(this, click_);
 }
 
 namespace {

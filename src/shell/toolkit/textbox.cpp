@@ -193,7 +193,7 @@ QString TextBox::mapTyped(const QString& typed)
     if (typed.size() != 1 || !keyPress_)
         return typed;
     char16_t code = typed.at(0).unicode();
-    runHandler([&] { keyPress_(code); });
+    runHandler(this, [&] { keyPress_(code); });
     return code == 0 ? QString() : QString(QChar(code));
 }
 
@@ -261,7 +261,7 @@ int keyOf(char32_t character) { return int(QChar::toUpper(character)); }
 void TextBox::reportKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (keyDown_ && !isModifierOnly(key))
-        runHandler([&] { keyDown_(key, modifiers); });
+        runHandler(this, [&] { keyDown_(key, modifiers); });
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
@@ -355,7 +355,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QTextEdit::mouseReleaseEvent(event);
     if (click_)
-        runHandler(click_);
+        runHandler(this, click_);
 }
 
 bool TextBox::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
@@ -445,7 +445,7 @@ void TextBox::reportChange()
     if (namedByText_)
         setAccessibleName(text_.simplified());
     if (change_)
-        runHandler(change_);
+        runHandler(this, change_);
 }
 
 } // namespace zelmo
