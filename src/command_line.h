@@ -29,14 +29,16 @@ bool displayAvailable(const QString& platform, const EnvironmentLookup& environm
 bool waylandInstead(const QString& platform, const EnvironmentLookup& environment);
 
 // Parses the command line: prints the help, the version, or an error line and the usage, or the
-// no-display line, and returns the exit status (0, 0, 2, 1); nullopt when the program should
-// start. Qt's standard options (-platform, -style, ...) are accepted and left in argv for Qt.
+// no-display line, and returns the exit status (0, 0, 2, 1; 1 as well when the help or the
+// version cannot be written); nullopt when the program should start. Qt's standard options
+// (-platform, -style, ...) are accepted and left in argv for Qt; the program's own short options
+// may be bundled (-hv).
 std::optional<int> handleCommandLine(int argc, char* argv[]);
 
 // Created just before the QApplication and released just after it: should the platform plugin
-// fail after all (a DISPLAY that no server answers), the program prints the no-display line and
-// ends with status 1 instead of aborting. Messages Qt writes meanwhile are held back and passed
-// on at release.
+// fail after all, the program names the cause in a line (a display that no server answers, a
+// plugin that does not exist, with the ones that do) and ends with status 1 instead of aborting.
+// Messages Qt writes meanwhile are held back and passed on at release.
 class PlatformStartGuard {
 public:
     PlatformStartGuard();

@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,13 @@ namespace {
 const QString noDisplayLine =
     u"zelmo: no display found: run Zelmo in a graphical session, or set DISPLAY for X11, "
     u"or WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland for Wayland"_s;
+
+// A pattern that matches the text and nothing else.
+QRegularExpression exactly(const QString& text)
+{
+    return QRegularExpression(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(text)));
+}
 
 // The environment of the rules under test: only the variables given.
 EnvironmentLookup lookupIn(const Environment& environment)
@@ -56,40 +64,79 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Environment>("environment");
+        QTest::addColumn<QString>("outputFile"); // where stdout goes; empty: read by the test
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("firstOutputLine");
-        QTest::addColumn<QString>("firstErrorLine");
+        QTest::addColumn<QRegularExpression>("firstErrorLine");
 
         const QString usage = u"Usage: zelmo [options]"_s;
         const QString version = u"zelmo " ZELMO_VERSION ""_s;
-        QTest::newRow("--help") << QStringList{u"--help"_s} << Environment{} << 0 << usage
-                                << QString();
-        QTest::newRow("-h") << QStringList{u"-h"_s} << Environment{} << 0 << usage << QString();
+        const QRegularExpression noError = exactly(QString());
+        const QString full = u"/dev/full"_s;
+        QTest::newRow("--help") << QStringList{u"--help"_s} << Environment{} << QString() << 0
+                                << usage << noError;
+        QTest::newRow("-h") << QStringList{u"-h"_s} << Environment{} << QString() << 0 << usage
+                            << noError;
         QTest::newRow("--version")
-            << QStringList{u"--version"_s} << Environment{} << 0 << version << QString();
-        QTest::newRow("-v after a Qt option") << QStringList{u"-style"_s, u"Fusion"_s, u"-v"_s}
-                                              << Environment{} << 0 << version << QString();
-        QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << Environment{} << 2
-                                        << QString() << u"zelmo: Unknown option 'bogus'."_s;
-        QTest::newRow("unknown single-dash option") << QStringList{u"-x"_s} << Environment{} << 2
-                                                    << QString() << u"zelmo: Unknown option 'x'."_s;
-        QTest::newRow("an argument") << QStringList{u"lesson13"_s} << Environment{} << 2
-                                     << QString() << u"zelmo: Unexpected argument 'lesson13'."_s;
+            << QStringList{u"--version"_s} << Environment{} << QString() << 0 << version << noError;
+        QTest::newRow("-v after a Qt option")
+            << QStringList{u"-style"_s, u"Fusion"_s, u"-v"_s} << Environment{} << QString() << 0
+            << version << noError;
+        QTest::newRow("-hv bundled, the help first")
+            << QStringList{u"-hv"_s} << Environment{} << QString() << 0 << usage << noError;
+        QTest::newRow("-vv bundled")
+            << QStringList{u"-vv"_s} << Environment{} << QString() << 0 << version << noError;
+        QTest::newRow("a Qt option's value is no bundle")
+            << QStringList{u"-style"_s, u"-hv"_s, u"-v"_s} << Environment{} << QString() << 0
+            << version << noError;
+        QTest::newRow("--help to a full disk")
+            << QStringList{u"--help"_s} << Environment{} << full << 1 << QString()
+            << exactly(u"zelmo: cannot write the help: No space left on device"_s);
+        QTest::newRow("--version to a full disk")
+            << QStringList{u"-v"_s} << Environment{} << full << 1 << QString()
+            << exactly(u"zelmo: cannot write the version: No space left on device"_s);
+        QTest::newRow("unknown option")
+            << QStringList{u"--bogus"_s} << Environment{} << QString() << 2 << QString()
+            << exactly(u"zelmo: Unknown option 'bogus'."_s);
+        QTest::newRow("unknown single-dash option")
+            << QStringList{u"-x"_s} << Environment{} << QString() << 2 << QString()
+            << exactly(u"zelmo: Unknown option 'x'."_s);
+        QTest::newRow("a bundle with a letter that is no option")
+            << QStringList{u"-hx"_s} << Environment{} << QString() << 2 << QString()
+            << exactly(u"zelmo: Unknown option 'hx'."_s);
+        QTest::newRow("an argument")
+            << QStringList{u"lesson13"_s} << Environment{} << QString() << 2 << QString()
+            << exactly(u"zelmo: Unexpected argument 'lesson13'."_s);
         QTest::newRow("-platform without its value")
-            << QStringList{u"-platform"_s} << Environment{} << 2 << QString()
-            << u"zelmo: Missing value after '-platform'."_s;
-        QTest::newRow("no display")
-            << QStringList{} << Environment{} << 1 << QString() << noDisplayLine;
+            << QStringList{u"-platform"_s} << Environment{} << QString() << 2 << QString()
+            << exactly(u"zelmo: Missing value after '-platform'."_s);
+        QTest::newRow("no display") << QStringList{} << Environment{} << QString() << 1 << QString()
+                                    << exactly(noDisplayLine);
         QTest::newRow("no display for -platform xcb")
-            << QStringList{u"-platform"_s, u"xcb"_s} << Environment{} << 1 << QString()
-            << noDisplayLine;
+            << QStringList{u"-platform"_s, u"xcb"_s} << Environment{} << QString() << 1 << QString()
+            << exactly(noDisplayLine);
         QTest::newRow("no Wayland socket")
-            << QStringList{} << Environment{{u"QT_QPA_PLATFORM"_s, u"wayland"_s}} << 1 << QString()
-            << noDisplayLine;
-        // Set, but no X server answers: the platform plugin itself fails.
+            << QStringList{} << Environment{{u"QT_QPA_PLATFORM"_s, u"wayland"_s}} << QString() << 1
+            << QString() << exactly(noDisplayLine);
+        // Set, but no server answers: the platform plugin itself fails, and the line names the
+        // display.
         QTest::newRow("a DISPLAY nobody serves")
-            << QStringList{} << Environment{{u"DISPLAY"_s, u":1999"_s}} << 1 << QString()
-            << noDisplayLine;
+            << QStringList{} << Environment{{u"DISPLAY"_s, u":1999"_s}} << QString() << 1
+            << QString() << exactly(u"zelmo: cannot open display :1999"_s);
+        QTest::newRow("-display nobody serves")
+            << QStringList{u"-display"_s, u":1998"_s} << Environment{{u"DISPLAY"_s, u":1999"_s}}
+            << QString() << 1 << QString() << exactly(u"zelmo: cannot open display :1998"_s);
+        QTest::newRow("a WAYLAND_DISPLAY nobody serves")
+            << QStringList{u"-platform"_s, u"wayland"_s}
+            << Environment{{u"WAYLAND_DISPLAY"_s, u"zelmo-nobody"_s}} << QString() << 1 << QString()
+            << exactly(u"zelmo: cannot connect to the Wayland display zelmo-nobody"_s);
+        // The plugins Qt lists depend on what is installed; offscreen and xcb come with Qt GUI.
+        QTest::newRow("an unknown platform plugin")
+            << QStringList{u"-platform"_s, u"nonsense"_s} << Environment{} << QString() << 1
+            << QString()
+            << QRegularExpression(u"^zelmo: there is no Qt platform plugin named \"nonsense\"; "
+                                  u"the ones installed are: ([a-z0-9-]+, )*offscreen, "
+                                  u"([a-z0-9-]+, )*xcb(, [a-z0-9-]+)*$"_s);
     }
 
     // Each case ends at once with its status, its output and, on stderr, its first line; a case
@@ -98,12 +145,15 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(Environment, environment);
+        QFETCH(QString, outputFile);
         QFETCH(int, status);
         QFETCH(QString, firstOutputLine);
-        QFETCH(QString, firstErrorLine);
+        QFETCH(QRegularExpression, firstErrorLine);
 
         QProcess zelmo;
         zelmo.setProcessEnvironment(withoutDisplay(environment));
+        if (!outputFile.isEmpty())
+            zelmo.setStandardOutputFile(outputFile);
         zelmo.start(QStringLiteral(ZELMO_BINARY), arguments);
         QVERIFY(zelmo.waitForFinished(60000));
         const QString output = QString::fromLocal8Bit(zelmo.readAllStandardOutput());
@@ -111,12 +161,14 @@ private Q_SLOTS:
         QCOMPARE(zelmo.exitStatus(), QProcess::NormalExit);
         QCOMPARE(zelmo.exitCode(), status);
         QCOMPARE(output.section(u'\n', 0, 0), firstOutputLine);
-        QCOMPARE(errors.section(u'\n', 0, 0), firstErrorLine);
+        const QString errorLine = errors.section(u'\n', 0, 0);
+        QVERIFY2(firstErrorLine.match(errorLine).hasMatch(),
+                 qPrintable(errorLine + u" does not match "_s + firstErrorLine.pattern()));
         if (status == 2) // the error line, then the usage
             QVERIFY2(errors.contains(u"\nUsage: zelmo [options]\n"_s), qPrintable(errors));
-        if (status == 1)
-            QCOMPARE(errors, firstErrorLine + u'\n');
-        if (!firstErrorLine.isEmpty())
+        if (status == 1) // that line alone
+            QCOMPARE(errors, errorLine + u'\n');
+        if (!errorLine.isEmpty())
             QVERIFY(output.isEmpty());
         if (!firstOutputLine.isEmpty())
             QVERIFY2(errors.isEmpty(), qPrintable(errors));
