@@ -73,15 +73,15 @@ void D1Window::buildControls()
 {
     QWidget* area = client();
 
-    command1_ = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&Start"),
-                           twips(0, 0, 975, 495), buttonFont());
-    onClick(command1_, [this] { show(run_.start()); });
-    command4_ = makeButton(area, QStringLiteral("Command4"), QStringLiteral("S&olution"),
-                           twips(960, 0, 1095, 495), buttonFont());
-    onClick(command4_, [this] { show(run_.solution()); });
-    command12_ = makeButton(area, QStringLiteral("Command12"), QStringLiteral("&Help"),
-                            twips(2040, 0, 855, 495), buttonFont());
-    onClick(command12_, [this] { show(run_.help()); });
+    startButton_ = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&Start"),
+                              twips(0, 0, 975, 495), buttonFont());
+    onClick(startButton_, [this] { show(run_.start()); });
+    solutionButton_ = makeButton(area, QStringLiteral("Command4"), QStringLiteral("S&olution"),
+                                 twips(960, 0, 1095, 495), buttonFont());
+    onClick(solutionButton_, [this] { show(run_.solution()); });
+    helpButton_ = makeButton(area, QStringLiteral("Command12"), QStringLiteral("&Help"),
+                             twips(2040, 0, 855, 495), buttonFont());
+    onClick(helpButton_, [this] { show(run_.help()); });
 
     struct ChoiceButton {
         const char* name;
@@ -108,57 +108,59 @@ void D1Window::buildControls()
         onClick(choice.button, [this, person] { show(run_.choose(person)); });
     }
 
-    label2_ = makeLabel(area, QStringLiteral("Label2"),
-                        QStringLiteral("1. Put in the correct suffixes (definite conjugation)."),
-                        twips(120, 720, 7095, 300), sansSerif(12),
-                        {.backColor = windowBack, .transparent = true});
+    heading_ = makeLabel(area, QStringLiteral("Label2"),
+                         QStringLiteral("1. Put in the correct suffixes (definite conjugation)."),
+                         twips(120, 720, 7095, 300), sansSerif(12),
+                         {.backColor = windowBack, .transparent = true});
 
-    text3_ = new TextBox(area, QStringLiteral("Text3"), twips(120, 1320, 9015, 2295),
-                         historicFont(QStringLiteral("MS Serif"), 12));
-    text3_->setVerticalScrollBar(true);
-    text3_->setLocked(true);
-    text3_->setAccessibleName(QStringLiteral("Right answers"));
+    logBox_ = new TextBox(area, QStringLiteral("Text3"), twips(120, 1320, 9015, 2295),
+                          historicFont(QStringLiteral("MS Serif"), 12));
+    logBox_->setVerticalScrollBar(true);
+    logBox_->setLocked(true);
+    logBox_->setAccessibleName(QStringLiteral("Right answers"));
     // The newest entries of the log stay in view.
-    text3_->onChange([this] { text3_->moveCaretToEnd(); });
+    logBox_->onChange([this] { logBox_->moveCaretToEnd(); });
 
-    label8_ = makeLabel(area, QStringLiteral("Label8"), QString(), twips(3360, 3720, 2895, 375),
-                        sansSerif(12), {.foreColor = white, .backColor = darkGrey, .border = true});
-    label5_ = makeLabel(area, QStringLiteral("Label5"),
-                        QStringLiteral(" If you want to practise with an extended variant  of "
-                                       "this exercise, click the \"Plus\" button:"),
-                        twips(6360, 3720, 2775, 1095), sansSerif(9.75),
-                        {.foreColor = white,
-                         .backColor = darkGrey,
-                         .border = true,
-                         .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    verbLabel_ =
+        makeLabel(area, QStringLiteral("Label8"), QString(), twips(3360, 3720, 2895, 375),
+                  sansSerif(12), {.foreColor = white, .backColor = darkGrey, .border = true});
+    plusInvitation_ =
+        makeLabel(area, QStringLiteral("Label5"),
+                  QStringLiteral(" If you want to practise with an extended variant  of "
+                                 "this exercise, click the \"Plus\" button:"),
+                  twips(6360, 3720, 2775, 1095), sansSerif(9.75),
+                  {.foreColor = white,
+                   .backColor = darkGrey,
+                   .border = true,
+                   .alignment = Qt::AlignHCenter | Qt::AlignTop});
 
-    picture1_ = new PictureBox(area, QStringLiteral("Picture1"), twips(2520, 3960, 735, 735));
-    picture1_->setBackground(Qt::white);
-    picture1_->setVisible(false);
-    image7_ = new PictureBox(picture1_, QStringLiteral("Image7"), twips(0, 0, 735, 735));
+    pictureFrame_ = new PictureBox(area, QStringLiteral("Picture1"), twips(2520, 3960, 735, 735));
+    pictureFrame_->setBackground(Qt::white);
+    pictureFrame_->setVisible(false);
+    personPicture_ = new PictureBox(pictureFrame_, QStringLiteral("Image7"), twips(0, 0, 735, 735));
 
-    text1_ = new TextBox(area, QStringLiteral("Text1"), twips(3360, 4200, 2895, 495),
-                         historicFont(QStringLiteral("MS Serif"), 13.5));
-    text1_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
+    answerBox_ = new TextBox(area, QStringLiteral("Text1"), twips(3360, 4200, 2895, 495),
+                             historicFont(QStringLiteral("MS Serif"), 13.5));
+    answerBox_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
     // The caret goes after the verb, so the ending is typed straight after it.
-    text1_->onGotFocus([this] { text1_->moveCaretToEnd(); });
+    answerBox_->onGotFocus([this] { answerBox_->moveCaretToEnd(); });
 
     for (int person = 1; person <= 6; ++person) {
         PictureBox* image = new PictureBox(area, QStringLiteral("Image%1").arg(person),
                                            twips(120 + 480 * (person - 1), 4800, 480, 480));
         image->setPicture(&personPicture(person));
         image->setVisible(false);
-        images_[static_cast<std::size_t>(person - 1)] = image;
+        pictureStores_[static_cast<std::size_t>(person - 1)] = image;
     }
 
-    command2_ = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"),
-                           twips(4200, 4800, 1215, 495), buttonFont());
-    command2_->setEnabled(false);
-    onClick(command2_, [this] { show(run_.next(text1_->text())); });
-    setDefaultButton(command2_);
-    command9_ = makeButton(area, QStringLiteral("Command9"), QStringLiteral("&Plus"),
-                           twips(8040, 4800, 735, 495), buttonFont());
-    onClick(command9_, [this] { show(run_.plus()); });
+    nextButton_ = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"),
+                             twips(4200, 4800, 1215, 495), buttonFont());
+    nextButton_->setEnabled(false);
+    onClick(nextButton_, [this] { show(run_.next(answerBox_->text())); });
+    setDefaultButton(nextButton_);
+    plusButton_ = makeButton(area, QStringLiteral("Command9"), QStringLiteral("&Plus"),
+                             twips(8040, 4800, 735, 495), buttonFont());
+    onClick(plusButton_, [this] { show(run_.plus()); });
 
     const LabelLook counterCaption{
         .foreColor = white, .backColor = windowBack, .transparent = true};
@@ -170,15 +172,15 @@ void D1Window::buildControls()
                           .border = true,
                           .alignment = Qt::AlignCenter});
     };
-    label10_ = makeLabel(area, QStringLiteral("Label10"), QStringLiteral("Helyes:"),
-                         twips(5640, 4920, 735, 375), font(), counterCaption);
-    label1_ = count(QStringLiteral("Label1"), 6360, 0x00C0FFFF, 0x00004040);
-    label11_ = makeLabel(area, QStringLiteral("Label11"), QStringLiteral("Hiba:"),
-                         twips(6960, 4920, 495, 375), font(), counterCaption);
-    label9_ = count(QStringLiteral("Label9"), 7440, 0x00FFFFC0, 0x00000080);
-    speakAsCounter(label1_, label10_);
-    speakAsCounter(label9_, label11_);
-    for (QLabel* counter : {label10_, label1_, label11_, label9_})
+    rightCaption_ = makeLabel(area, QStringLiteral("Label10"), QStringLiteral("Helyes:"),
+                              twips(5640, 4920, 735, 375), font(), counterCaption);
+    rightCount_ = count(QStringLiteral("Label1"), 6360, 0x00C0FFFF, 0x00004040);
+    errorCaption_ = makeLabel(area, QStringLiteral("Label11"), QStringLiteral("Hiba:"),
+                              twips(6960, 4920, 495, 375), font(), counterCaption);
+    errorCount_ = count(QStringLiteral("Label9"), 7440, 0x00FFFFC0, 0x00000080);
+    speakAsCounter(rightCount_, rightCaption_);
+    speakAsCounter(errorCount_, errorCaption_);
+    for (QLabel* counter : {rightCaption_, rightCount_, errorCaption_, errorCount_})
         counter->setVisible(false);
     speakAnswerBox();
 
@@ -189,11 +191,11 @@ void D1Window::setTabOrder()
 {
     // The buttons as they stand from the top left, the log, the answer box, then the buttons
     // below it.
-    std::vector<QWidget*> chain{command1_, command4_, command12_, exitButton()};
+    std::vector<QWidget*> chain{startButton_, solutionButton_, helpButton_, exitButton()};
     for (const Choice& choice : choices_)
         chain.push_back(choice.button);
     chain.insert(chain.end(), goToButtons().begin(), goToButtons().end());
-    chain.insert(chain.end(), {text3_, text1_, command2_, command9_, charButton()});
+    chain.insert(chain.end(), {logBox_, answerBox_, nextButton_, plusButton_, charButton()});
     setTabChain(chain);
 }
 
@@ -211,22 +213,22 @@ void D1Window::focusAnswerEntry() { show(run_.answerEntry()); }
 void D1Window::setHeading(const QString& text)
 {
     // The heading keeps its width and grows or shrinks to its wrapped text.
-    label2_->setText(text);
-    label2_->resize(label2_->width(), label2_->heightForWidth(label2_->width()));
+    heading_->setText(text);
+    heading_->resize(heading_->width(), heading_->heightForWidth(heading_->width()));
 }
 
 void D1Window::speakAnswerBox()
 {
     // The answer box says the form it asks for, the person of the picture, and as its
     // description the counters that show a number.
-    const QString person = image7_->meaning();
-    text1_->setAccessibleName(person.isEmpty() ? QStringLiteral("Answer")
-                                               : QStringLiteral("Answer for ") + person);
+    const QString person = personPicture_->meaning();
+    answerBox_->setAccessibleName(person.isEmpty() ? QStringLiteral("Answer")
+                                                   : QStringLiteral("Answer for ") + person);
     QStringList counts;
-    for (QLabel* counter : {label1_, label9_})
+    for (QLabel* counter : {rightCount_, errorCount_})
         if (!counter->isHidden() && !counter->text().isEmpty())
             counts << QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name);
-    text1_->setAccessibleDescription(counts.join(QStringLiteral(", ")));
+    answerBox_->setAccessibleDescription(counts.join(QStringLiteral(", ")));
 }
 
 void D1Window::focus(conjugation::Outcome::Focus where)
@@ -236,15 +238,15 @@ void D1Window::focus(conjugation::Outcome::Focus where)
     case Focus::Stay:
         break;
     case Focus::Start:
-        command1_->setFocus();
+        startButton_->setFocus();
         break;
     case Focus::AnswerAfresh:
         // Coming from another control, the answer box's got-focus puts the caret after the verb.
-        command12_->setFocus();
-        text1_->setFocus();
+        helpButton_->setFocus();
+        answerBox_->setFocus();
         break;
     case Focus::Answer:
-        text1_->setFocus();
+        answerBox_->setFocus();
         break;
     }
 }
@@ -254,19 +256,19 @@ void D1Window::show(const conjugation::Outcome& outcome)
     // The answer line, the log and the counters first: they stand so under a box.
     focus(outcome.focusBeforeMessage);
     if (outcome.logCleared)
-        text3_->setText(QString());
+        logBox_->setText(QString());
     if (!outcome.logEntry.isEmpty()) {
-        text3_->moveCaretToEnd();
-        text3_->setSelText(outcome.logEntry);
+        logBox_->moveCaretToEnd();
+        logBox_->setSelText(outcome.logEntry);
     }
     if (outcome.rightCount)
-        label1_->setText(*outcome.rightCount);
+        rightCount_->setText(*outcome.rightCount);
     if (outcome.wrongCount)
-        label9_->setText(*outcome.wrongCount);
+        errorCount_->setText(*outcome.wrongCount);
     if (outcome.answer)
-        text1_->setText(*outcome.answer);
+        answerBox_->setText(*outcome.answer);
     if (outcome.verb)
-        label8_->setText(*outcome.verb);
+        verbLabel_->setText(*outcome.verb);
     if (outcome.rightCount || outcome.wrongCount)
         speakAnswerBox();
     showMessage(outcome.message);
@@ -275,26 +277,26 @@ void D1Window::show(const conjugation::Outcome& outcome)
         setHeading(*outcome.heading);
     if (outcome.person) {
         const int person = *outcome.person;
-        if (person >= 1 && person <= int(images_.size()))
-            image7_->setPicture(images_[std::size_t(person - 1)]->picture());
+        if (person >= 1 && person <= int(pictureStores_.size()))
+            personPicture_->setPicture(pictureStores_[std::size_t(person - 1)]->picture());
         else
-            image7_->clearPicture();
+            personPicture_->clearPicture();
     }
     if (outcome.framed)
-        picture1_->setVisible(*outcome.framed);
+        pictureFrame_->setVisible(*outcome.framed);
     if (outcome.countersShown == true)
-        for (QLabel* counter : {label1_, label9_, label10_, label11_})
+        for (QLabel* counter : {rightCount_, errorCount_, rightCaption_, errorCaption_})
             counter->setVisible(true);
     if (outcome.plusOffered == true) {
-        label5_->setVisible(true);
-        command9_->setVisible(true);
+        plusInvitation_->setVisible(true);
+        plusButton_->setVisible(true);
     }
     if (outcome.startEnabled == true)
-        command1_->setEnabled(true);
+        startButton_->setEnabled(true);
     if (outcome.startCaption)
-        command1_->setText(*outcome.startCaption);
+        startButton_->setText(*outcome.startCaption);
     if (outcome.nextEnabled == true)
-        command2_->setEnabled(true);
+        nextButton_->setEnabled(true);
     if (outcome.chosen)
         for (const Choice& choice : choices_)
             if (choice.person != *outcome.chosen)
@@ -308,15 +310,15 @@ void D1Window::show(const conjugation::Outcome& outcome)
             if (choice.person == *outcome.chosen)
                 choice.button->setEnabled(false);
     if (outcome.nextEnabled == false)
-        command2_->setEnabled(false);
+        nextButton_->setEnabled(false);
     if (outcome.startEnabled == false)
-        command1_->setEnabled(false);
+        startButton_->setEnabled(false);
     if (outcome.plusOffered == false) {
-        label5_->setVisible(false);
-        command9_->setVisible(false);
+        plusInvitation_->setVisible(false);
+        plusButton_->setVisible(false);
     }
     if (outcome.countersShown == false)
-        for (QLabel* counter : {label1_, label9_, label10_, label11_})
+        for (QLabel* counter : {rightCount_, errorCount_, rightCaption_, errorCaption_})
             counter->setVisible(false);
     if (outcome.person || outcome.countersShown)
         speakAnswerBox();

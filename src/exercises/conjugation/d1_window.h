@@ -52,23 +52,24 @@ private:
     conjugation::ConjugationRun run_;
     std::vector<Choice> choices_;
 
-    QPushButton* command1_ = nullptr;     // Start, later Restart
-    QPushButton* command2_ = nullptr;     // Next, the default button
-    QPushButton* command4_ = nullptr;     // Solution
-    QPushButton* command9_ = nullptr;     // Plus
-    QPushButton* command12_ = nullptr;    // Help
-    QLabel* label1_ = nullptr;            // right at the first attempt
-    QLabel* label2_ = nullptr;            // heading
-    QLabel* label5_ = nullptr;            // invitation to Plus
-    QLabel* label8_ = nullptr;            // the verb of the item
-    QLabel* label9_ = nullptr;            // right after a wrong try
-    QLabel* label10_ = nullptr;           // "Helyes:"
-    QLabel* label11_ = nullptr;           // "Hiba:"
-    TextBox* text1_ = nullptr;            // the answer box
-    TextBox* text3_ = nullptr;            // the log of the run's right answers
-    PictureBox* picture1_ = nullptr;      // white frame of the person picture
-    PictureBox* image7_ = nullptr;        // the current person's picture
-    std::array<PictureBox*, 6> images_{}; // Image1 ... Image6, the pictures of the six persons
+    // The controls, by role; each keeps its stored name as its objectName.
+    QPushButton* startButton_ = nullptr;         // Command1: Start, later Restart
+    QPushButton* nextButton_ = nullptr;          // Command2: Next, the default button
+    QPushButton* solutionButton_ = nullptr;      // Command4
+    QPushButton* plusButton_ = nullptr;          // Command9: the extended verb list
+    QPushButton* helpButton_ = nullptr;          // Command12
+    QLabel* heading_ = nullptr;                  // Label2
+    QLabel* plusInvitation_ = nullptr;           // Label5
+    QLabel* verbLabel_ = nullptr;                // Label8: the verb of the item
+    QLabel* rightCaption_ = nullptr;             // Label10: "Helyes:"
+    QLabel* rightCount_ = nullptr;               // Label1: right at the first attempt
+    QLabel* errorCaption_ = nullptr;             // Label11: "Hiba:"
+    QLabel* errorCount_ = nullptr;               // Label9: right after a wrong try
+    TextBox* answerBox_ = nullptr;               // Text1
+    TextBox* logBox_ = nullptr;                  // Text3: the run's right answers
+    PictureBox* pictureFrame_ = nullptr;         // Picture1: the white frame of the person picture
+    PictureBox* personPicture_ = nullptr;        // Image7: the current person's picture
+    std::array<PictureBox*, 6> pictureStores_{}; // Image1 ... Image6: the six persons' pictures
 };
 
 } // namespace zelmo
