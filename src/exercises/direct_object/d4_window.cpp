@@ -85,75 +85,77 @@ void D4Window::buildControls()
     background_->lower();
     area->installEventFilter(this);
 
-    command1_ = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&Start"),
-                           twips(0, 0, 1215, 495), buttonFont());
-    command8_ = makeButton(area, QStringLiteral("Command8"), QStringLiteral("So&lution"),
-                           twips(1200, 0, 1215, 495), buttonFont());
-    command4_ = makeButton(area, QStringLiteral("Command4"), QStringLiteral("&Help"),
-                           twips(2400, 0, 1215, 495), buttonFont());
+    startButton_ = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&Start"),
+                              twips(0, 0, 1215, 495), buttonFont());
+    solutionButton_ = makeButton(area, QStringLiteral("Command8"), QStringLiteral("So&lution"),
+                                 twips(1200, 0, 1215, 495), buttonFont());
+    helpButton_ = makeButton(area, QStringLiteral("Command4"), QStringLiteral("&Help"),
+                             twips(2400, 0, 1215, 495), buttonFont());
 
     const LabelLook onWindow{.foreColor = white, .backColor = windowColor, .transparent = true};
-    label2_ = makeLabel(area, QStringLiteral("Label2"), QString(), twips(240, 600, 5535, 375),
-                        historicFont(QStringLiteral("Arial"), 12), onWindow);
+    taskLabel_ = makeLabel(area, QStringLiteral("Label2"), QString(), twips(240, 600, 5535, 375),
+                           historicFont(QStringLiteral("Arial"), 12), onWindow);
 
-    text4_ = new TextBox(area, QStringLiteral("Text4"), twips(240, 960, 8775, 2295), serif12());
-    text4_->setAccessibleName(QStringLiteral("Finished sentences"));
-    text4_->setTextAlignment(Qt::AlignHCenter);
-    text4_->setVerticalScrollBar(true);
-    text4_->setBackColor(vbColor(0x00C0FFC0));
+    transcriptBox_ =
+        new TextBox(area, QStringLiteral("Text4"), twips(240, 960, 8775, 2295), serif12());
+    transcriptBox_->setAccessibleName(QStringLiteral("Finished sentences"));
+    transcriptBox_->setTextAlignment(Qt::AlignHCenter);
+    transcriptBox_->setVerticalScrollBar(true);
+    transcriptBox_->setBackColor(vbColor(0x00C0FFC0));
 
-    label3_ = makeLabel(area, QStringLiteral("Label3"), QString(), twips(3240, 3480, 3135, 375),
-                        serif12(),
-                        {.foreColor = white,
-                         .backColor = windowColor,
-                         .transparent = true,
-                         .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    cueLabel_ = makeLabel(area, QStringLiteral("Label3"), QString(), twips(3240, 3480, 3135, 375),
+                          serif12(),
+                          {.foreColor = white,
+                           .backColor = windowColor,
+                           .transparent = true,
+                           .alignment = Qt::AlignHCenter | Qt::AlignTop});
 
-    text2_ = new TextBox(area, QStringLiteral("Text2"), twips(120, 3960, 3135, 405), formFont);
-    text2_->setAccessibleName(QStringLiteral("Beginning of the sentence"));
-    text2_->setTextAlignment(Qt::AlignRight);
-    text1_ = new TextBox(area, QStringLiteral("Text1"), twips(3240, 3960, 3135, 405), formFont);
-    text1_->setAccessibleName(QStringLiteral("Answer"));
-    text1_->setTextAlignment(Qt::AlignHCenter);
-    text3_ = new TextBox(area, QStringLiteral("Text3"), twips(6360, 3960, 2775, 405), formFont);
-    text3_->setAccessibleName(QStringLiteral("End of the sentence"));
-    text3_->setLocked(true);
+    beginningBox_ =
+        new TextBox(area, QStringLiteral("Text2"), twips(120, 3960, 3135, 405), formFont);
+    beginningBox_->setAccessibleName(QStringLiteral("Beginning of the sentence"));
+    beginningBox_->setTextAlignment(Qt::AlignRight);
+    answerBox_ = new TextBox(area, QStringLiteral("Text1"), twips(3240, 3960, 3135, 405), formFont);
+    answerBox_->setAccessibleName(QStringLiteral("Answer"));
+    answerBox_->setTextAlignment(Qt::AlignHCenter);
+    endingBox_ = new TextBox(area, QStringLiteral("Text3"), twips(6360, 3960, 2775, 405), formFont);
+    endingBox_->setAccessibleName(QStringLiteral("End of the sentence"));
+    endingBox_->setLocked(true);
 
-    command2_ = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"),
-                           twips(4080, 4440, 1215, 495), formFont);
-    command2_->setEnabled(false);
-    setDefaultButton(command2_);
+    nextButton_ = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"),
+                             twips(4080, 4440, 1215, 495), formFont);
+    nextButton_->setEnabled(false);
+    setDefaultButton(nextButton_);
 
-    label1_ = makeLabel(area, QStringLiteral("Label1"), plusHint, twips(3120, 4920, 5055, 615),
-                        buttonFont(),
-                        {.foreColor = 0x00C0FFFF,
-                         .backColor = 0x00400000,
-                         .border = true,
-                         .alignment = Qt::AlignCenter});
-    plus_ = makeButton(area, QStringLiteral("Plus"), QStringLiteral("&Plus"),
-                       twips(8160, 4920, 975, 495), formFont);
+    plusHint_ = makeLabel(area, QStringLiteral("Label1"), plusHint, twips(3120, 4920, 5055, 615),
+                          buttonFont(),
+                          {.foreColor = 0x00C0FFFF,
+                           .backColor = 0x00400000,
+                           .border = true,
+                           .alignment = Qt::AlignCenter});
+    plusButton_ = makeButton(area, QStringLiteral("Plus"), QStringLiteral("&Plus"),
+                             twips(8160, 4920, 975, 495), formFont);
 
-    onClick(command1_, [this] { show(run_.start()); });
-    onClick(command2_, [this] { show(run_.next(text1_->text(), text2_->text())); });
-    onClick(command8_, [this] { show(run_.solution()); });
-    onClick(command4_, [this] { show(run_.help()); });
-    onClick(plus_, [this] { show(run_.plus()); });
-    text1_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
-    text1_->onGotFocus([this] { text1_->moveCaretToEnd(); });
-    text2_->onGotFocus([this] { text2_->moveCaretToEnd(); });
-    text4_->onChange([this] { text4_->moveCaretToEnd(); });
+    onClick(startButton_, [this] { show(run_.start()); });
+    onClick(nextButton_, [this] { show(run_.next(answerBox_->text(), beginningBox_->text())); });
+    onClick(solutionButton_, [this] { show(run_.solution()); });
+    onClick(helpButton_, [this] { show(run_.help()); });
+    onClick(plusButton_, [this] { show(run_.plus()); });
+    answerBox_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
+    answerBox_->onGotFocus([this] { answerBox_->moveCaretToEnd(); });
+    beginningBox_->onGotFocus([this] { beginningBox_->moveCaretToEnd(); });
+    transcriptBox_->onChange([this] { transcriptBox_->moveCaretToEnd(); });
 }
 
 void D4Window::setTabOrder()
 {
     // The sentence, Next, then the buttons as they stand from the top left. The ending and the
     // transcript are reached with the mouse.
-    text3_->setFocusPolicy(Qt::ClickFocus);
-    text4_->setFocusPolicy(Qt::ClickFocus);
-    std::vector<QWidget*> chain{text2_,    text1_,    command2_,   command1_,
-                                command8_, command4_, exitButton()};
+    endingBox_->setFocusPolicy(Qt::ClickFocus);
+    transcriptBox_->setFocusPolicy(Qt::ClickFocus);
+    std::vector<QWidget*> chain{beginningBox_,   answerBox_,  nextButton_, startButton_,
+                                solutionButton_, helpButton_, exitButton()};
     chain.insert(chain.end(), goToButtons().begin(), goToButtons().end());
-    chain.insert(chain.end(), {plus_, charButton()});
+    chain.insert(chain.end(), {plusButton_, charButton()});
     setTabChain(chain);
 }
 
@@ -167,7 +169,7 @@ bool D4Window::eventFilter(QObject* watched, QEvent* event)
 void D4Window::load()
 {
     ExerciseWindow::load();
-    label2_->setText(taskText);
+    taskLabel_->setText(taskText);
     show(run_.load());
 }
 
@@ -176,68 +178,68 @@ void D4Window::focusAnswerEntry() { show(run_.answerEntry()); }
 void D4Window::show(const direct_object::Outcome& outcome)
 {
     using direct_object::Outcome;
-    if (outcome.tidiedAnswer && *outcome.tidiedAnswer != text1_->text()) {
+    if (outcome.tidiedAnswer && *outcome.tidiedAnswer != answerBox_->text()) {
         // The whole text selected and overwritten, so the caret stands after it.
-        text1_->selectAll();
-        text1_->setSelText(*outcome.tidiedAnswer);
+        answerBox_->selectAll();
+        answerBox_->setSelText(*outcome.tidiedAnswer);
     }
     showMessage(outcome.warning);
     if (outcome.nextEnabled == true)
-        command2_->setEnabled(true);
+        nextButton_->setEnabled(true);
     if (outcome.nextDefault == true)
-        setDefaultButton(command2_);
+        setDefaultButton(nextButton_);
     if (outcome.plusHintVisible)
-        label1_->setVisible(*outcome.plusHintVisible);
+        plusHint_->setVisible(*outcome.plusHintVisible);
     if (outcome.plusCaption)
-        plus_->setText(*outcome.plusCaption);
+        plusButton_->setText(*outcome.plusCaption);
     if (outcome.transcriptCleared)
-        text4_->setText(QString());
+        transcriptBox_->setText(QString());
     if (!outcome.transcriptLine.isEmpty()) {
         // At the end of what the box holds, whatever the learner has typed into it.
-        QTextCursor end = text4_->textCursor();
+        QTextCursor end = transcriptBox_->textCursor();
         end.movePosition(QTextCursor::End);
         end.insertText(outcome.transcriptLine);
     }
     if (outcome.answerCleared)
-        text1_->setText(QString());
+        answerBox_->setText(QString());
     if (outcome.sentence) {
-        label3_->setText(outcome.sentence->cue);
-        text2_->setText(outcome.sentence->start);
-        text3_->setText(outcome.sentence->end);
+        cueLabel_->setText(outcome.sentence->cue);
+        beginningBox_->setText(outcome.sentence->start);
+        endingBox_->setText(outcome.sentence->end);
         // The answer box says the whole item: the cue and the sentence around the gap.
-        text1_->setAccessibleName(outcome.sentence->cue.isEmpty()
-                                      ? QStringLiteral("Answer")
-                                      : QStringLiteral("Answer for %1: %2 … %3")
-                                            .arg(label3_->text().trimmed(),
-                                                 text2_->text().trimmed(),
-                                                 text3_->text().trimmed()));
+        answerBox_->setAccessibleName(outcome.sentence->cue.isEmpty()
+                                          ? QStringLiteral("Answer")
+                                          : QStringLiteral("Answer for %1: %2 … %3")
+                                                .arg(cueLabel_->text().trimmed(),
+                                                     beginningBox_->text().trimmed(),
+                                                     endingBox_->text().trimmed()));
         // The next item of a run comes with the focus staying in the box: it is announced.
         if (!outcome.sentence->cue.isEmpty() && outcome.focus == Outcome::Focus::Stay)
-            announce(this, text1_->accessibleName());
+            announce(this, answerBox_->accessibleName());
     }
     if (outcome.nextDefault == false)
         setDefaultButton(nullptr);
     if (outcome.nextEnabled == false)
-        command2_->setEnabled(false);
+        nextButton_->setEnabled(false);
     showMessage(outcome.message);
     // Start comes on before the focus moves and goes off after it, so that the focus never
     // falls to a button that is about to change.
     if (outcome.startEnabled == true)
-        command1_->setEnabled(true);
+        startButton_->setEnabled(true);
     if (outcome.startCaption)
-        command1_->setText(*outcome.startCaption);
+        startButton_->setText(*outcome.startCaption);
     switch (outcome.focus) {
     case Outcome::Focus::Stay:
         break;
     case Outcome::Focus::Answer:
-        text1_->setFocus();
+        answerBox_->setFocus();
         break;
     case Outcome::Focus::Start:
-        command1_->setFocus();
+        startButton_->setFocus();
         break;
     }
     if (outcome.startEnabled == false)
-        command1_->setEnabled(false);
+        startButton_->setEnabled(false);
 }
 
 } // namespace zelmo

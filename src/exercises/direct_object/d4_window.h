@@ -42,18 +42,18 @@ private:
     direct_object::Drill run_;
 
     PictureBox* background_;
-    QPushButton* command1_; // "&Start", "&Restart" once a run has ended
-    QPushButton* command8_; // "So&lution"
-    QPushButton* command4_; // "&Help"
-    QPushButton* command2_; // "&Next", the default button while a question is open
-    QPushButton* plus_;     // "&Plus": switches between the base and the extended set
-    QLabel* label1_;        // the hint about Plus
-    QLabel* label2_;        // the task
-    QLabel* label3_;        // the cue
-    TextBox* text1_;        // the answer box
-    TextBox* text2_;        // the beginning of the sentence
-    TextBox* text3_;        // the ending of the sentence
-    TextBox* text4_;        // the transcript
+    QPushButton* startButton_;    // Command1: "&Start", "&Restart" once a run has ended
+    QPushButton* solutionButton_; // Command8
+    QPushButton* helpButton_;     // Command4
+    QPushButton* nextButton_;     // Command2: the default button while a question is open
+    QPushButton* plusButton_;     // Plus: switches between the base and the extended set
+    QLabel* plusHint_;            // Label1
+    QLabel* taskLabel_;           // Label2
+    QLabel* cueLabel_;            // Label3: the demonstrative and the noun, above the gap
+    TextBox* answerBox_;          // Text1
+    TextBox* beginningBox_;       // Text2: the sentence before the gap
+    TextBox* endingBox_;          // Text3: the sentence after the gap
+    TextBox* transcriptBox_;      // Text4: the sentences answered so far
 };
 
 } // namespace zelmo
