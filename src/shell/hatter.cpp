@@ -7,6 +7,8 @@
 #include "toolkit/units.h"
 #include "toolkit/window_system.h"
 
+#include <QScreen>
+
 namespace zelmo {
 namespace {
 
@@ -27,6 +29,9 @@ Hatter::Hatter()
     setWindowIcon(zelmoIcon());
     // The X server fills the whole screen with the grey; the program keeps no picture of it.
     paintByWindowSystem(this, vbColor(backColor));
+    // Without a window manager (a kiosk, a bare X session) nothing maximises the window: it
+    // starts on the screen's available area, where a window manager would maximise it.
+    setGeometry(screen()->availableGeometry());
 }
 
 } // namespace zelmo

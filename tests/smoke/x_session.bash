@@ -40,7 +40,7 @@ _wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window
 
 _display_answers() { xprop -root >/dev/null 2>&1; }
 
-# _try_x_session SCREEN: one attempt at Xvfb and openbox.
+# _try_x_session SCREEN WINDOW_MANAGER: one attempt at Xvfb and openbox (or no window manager).
 _try_x_session() {
     local number=""
     : >"$x_session_dir/display"
@@ -53,17 +53,19 @@ _try_x_session() {
     export DISPLAY=":$number"
     poll_until 5000 _display_answers || return 1
 
+    [ "$2" = none ] && return 0
     openbox --sm-disable </dev/null >"$x_session_dir/openbox.log" 2>&1 &
     openbox_pid=$!
     poll_until 10000 _wm_ready
 }
 
-# start_x_session [SCREEN]: starts Xvfb (SCREEN as WIDTHxHEIGHTxDEPTH, 1280x1024x24 by default)
-# on a display it picks itself, then openbox on it, and exports DISPLAY for what follows. When
-# other servers start or stop at the same moment the display picked may turn out unusable, so
-# a failed attempt is made again, twice at most.
+# start_x_session [SCREEN [WINDOW_MANAGER]]: starts Xvfb (SCREEN as WIDTHxHEIGHTxDEPTH,
+# 1280x1024x24 by default) on a display it picks itself, then openbox on it (WINDOW_MANAGER
+# "none": no window manager, as in a kiosk), and exports DISPLAY for what follows. When other
+# servers start or stop at the same moment the display picked may turn out unusable, so a failed
+# attempt is made again, twice at most.
 start_x_session() {
-    local screen=${1:-1280x1024x24} tool attempt
+    local screen=${1:-1280x1024x24} window_manager=${2:-openbox} tool attempt
     for tool in Xvfb openbox xprop xwininfo xdotool; do
         command -v "$tool" >/dev/null || x_session_fail "$tool is missing (scripts/setup installs it)" || return 1
     done
@@ -75,12 +77,12 @@ start_x_session() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 
     for attempt in 1 2 3; do
-        _try_x_session "$screen" && return 0
+        _try_x_session "$screen" "$window_manager" && return 0
         stop_pid "$openbox_pid"
         stop_pid "$xvfb_pid"
         openbox_pid="" xvfb_pid=""
     done
-    x_session_fail "no Xvfb with openbox after $attempt attempts (last display ${DISPLAY:-none})"
+    x_session_fail "no Xvfb with $window_manager after $attempt attempts (last display ${DISPLAY:-none})"
 }
 
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
@@ -131,6 +133,16 @@ visible_windows() {
         title=$(window_title "$id")
         window_viewable "$id" && printf '%s\t%s\n' "$id" "$title"
     done
+}
+
+# visible_top_levels: one line "ID<TAB>TITLE<TAB>WIDTHxHEIGHT+X+Y" for each viewable window that
+# is a child of the root, as the X server knows them (needs no window manager).
+visible_top_levels() {
+    local id title geometry
+    while IFS=$'\t' read -r id title geometry; do
+        window_viewable "$id" && printf '%s\t%s\t%s\n' "$id" "$title" "$geometry"
+    done < <(xwininfo -root -children 2>/dev/null |
+        sed -n 's/^ *\(0x[0-9a-f]*\) "\(.*\)": ([^)]*) *\([0-9]*x[0-9]*+-*[0-9]*+-*[0-9]*\) .*$/\1\t\2\t\3/p')
 }
 
 # find_visible TITLE: prints the id of the viewable window titled exactly TITLE; status 1 if none.
