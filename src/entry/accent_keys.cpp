@@ -3,6 +3,10 @@
 
 #include "accent_keys.h"
 
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
 namespace zelmo {
 
 void mapAccentKey(char16_t& keyAscii)
@@ -14,6 +18,72 @@ void mapAccentKey(char16_t& keyAscii)
             return;
         }
     }
+}
+
+namespace {
+
+// The lower-case letters of the mapping in the order of the Hungarian alphabet: by the plain
+// vowel, then acute before diaeresis before double acute (á, ö, ő), which is also the order of
+// the combining marks they decompose into.
+std::vector<AccentKey> smallLettersInOrder(const std::array<AccentKey, 18>& keys)
+{
+    std::vector<AccentKey> small;
+    std::copy_if(keys.begin(), keys.end(), std::back_inserter(small),
+                 [](const AccentKey& key) { return QChar::isLower(key.letter); });
+    const auto decomposed = [](const AccentKey& key) {
+        return QString(QChar(key.letter)).normalized(QString::NormalizationForm_D);
+    };
+    std::stable_sort(small.begin(), small.end(), [&](const AccentKey& a, const AccentKey& b) {
+        return decomposed(a) < decomposed(b);
+    });
+    return small;
+}
+
+// The keys of the lower-case letters as a keyboard's user calls them.
+struct KeyName {
+    char16_t typed;
+    const char* name;
+};
+constexpr std::array<KeyName, 9> keyNames{{
+    {u'\'', "apostrophe"},
+    {u';', "semicolon"},
+    {u'`', "grave accent"},
+    {u'\\', "backslash"},
+    {u'[', "left bracket"},
+    {u'-', "hyphen"},
+    {u'0', "zero"},
+    {u']', "right bracket"},
+    {u'=', "equals"},
+}};
+
+QString keyName(char16_t typed)
+{
+    for (const KeyName& key : keyNames)
+        if (key.typed == typed)
+            return QString::fromLatin1(key.name);
+    return QString(QChar(typed));
+}
+
+} // namespace
+
+QString legendOf(const std::array<AccentKey, 18>& keys)
+{
+    // "á  ( ' );  é ( ; );  …": two spaces after the first letter, one after the others.
+    QStringList entries;
+    for (const AccentKey& key : smallLettersInOrder(keys))
+        entries << QStringLiteral("%1%2( %3 )")
+                       .arg(QChar(key.letter),
+                            entries.isEmpty() ? QStringLiteral("  ") : QStringLiteral(" "),
+                            QChar(key.typed));
+    return entries.join(QStringLiteral(";  "));
+}
+
+QString spokenLegendOf(const std::array<AccentKey, 18>& keys)
+{
+    QStringList entries;
+    for (const AccentKey& key : smallLettersInOrder(keys))
+        entries << QStringLiteral("%1: %2 key").arg(QChar(key.letter), keyName(key.typed));
+    return entries.join(QStringLiteral("; "));
 }
 
 } // namespace zelmo

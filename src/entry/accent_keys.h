@@ -41,8 +41,13 @@ inline constexpr std::array<AccentKey, 18> accentKeys{{
 // The incoming value is compared against a copy, so a replaced letter is never mapped again.
 void mapAccentKey(char16_t& keyAscii);
 
-// The legend of the unshifted half of the mapping, as the "&Char" button shows it.
-inline const QString legendText = QStringLiteral(
-    "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+// The legend of the lower-case half of the mapping, as the "&Char" button shows it: each letter
+// with its key in parentheses, in the order of the Hungarian alphabet.
+QString legendOf(const std::array<AccentKey, 18>& keys);
+inline const QString legendText = legendOf(accentKeys);
+
+// The same legend in words, for a screen reader: each letter with the name of its key.
+QString spokenLegendOf(const std::array<AccentKey, 18>& keys);
+inline const QString legendDescription = spokenLegendOf(accentKeys);
 
 } // namespace zelmo

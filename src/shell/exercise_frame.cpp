@@ -52,6 +52,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
                          .alignment = Qt::AlignCenter});
     // Spoken by its text as soon as it appears.
     speakWithRole(legend_, QAccessible::Notification);
+    legend_->setAccessibleDescription(layout.legend.description);
     legend_->setVisible(false);
 
     QMenu* mnuOptions = makeMenu(this, QStringLiteral("mnuOptions"), QStringLiteral("&Options"));

@@ -40,7 +40,8 @@ struct LegendLook {
     QFont font;
     quint32 foreColor;
     quint32 backColor;
-    QString text; // the legend of the accented-letter keys as this exercise shows it
+    QString text;        // the legend of the accented-letter keys as this exercise shows it
+    QString description; // the same legend in words, as a screen reader says it
 };
 
 struct ExerciseLayout {

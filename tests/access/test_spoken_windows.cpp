@@ -234,6 +234,10 @@ private Q_SLOTS:
         QWidget* legend = control(d1, u"Label6"_s);
         QVERIFY(heard.sent(QAccessible::ObjectShow, legend));
         QCOMPARE(QAccessible::queryAccessibleInterface(legend)->role(), QAccessible::Notification);
+        // Named by what it shows, described in words: each letter with the name of its key.
+        QCOMPARE(spokenName(legend), control<QLabel>(d1, u"Label6"_s)->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(legend)->text(QAccessible::Description),
+                 legendDescription);
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command11"_s), Qt::LeftButton);
         settle();
         QVERIFY(heard.sent(QAccessible::ObjectHide, legend));

@@ -88,10 +88,42 @@ private Q_SLOTS:
         }
     }
 
-    void theLegendListsTheUnshiftedHalf()
+    void theLegendListsTheLowerCaseHalf()
     {
-        QCOMPARE(legendText, QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
-                                            "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
+        // "á  ( ' );  é ( ; );  …": each lower-case letter with its key, two spaces after the
+        // first letter and one after the others.
+        const QStringList entries = legendText.split(QStringLiteral(";  "));
+        const QStringList spoken = legendDescription.split(QStringLiteral("; "));
+        QCOMPARE(entries.size(), 9);
+        QCOMPARE(spoken.size(), entries.size());
+        const QString alphabet = QStringLiteral("aábcdeéfghiíjklmnoóöőpqrstuúüűvwxyz");
+        qsizetype previous = -1;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString& entry = entries[i];
+            const QString gap = i == 0 ? QStringLiteral("  ") : QStringLiteral(" ");
+            QCOMPARE(entry.size(), 6 + gap.size());
+            QVERIFY2(entry.mid(1, gap.size() + 2) == gap + QStringLiteral("( ") &&
+                         entry.endsWith(u" )"),
+                     qPrintable(entry));
+            const QChar letter = entry.at(0);
+            const QChar key = entry.at(entry.size() - 3);
+            char16_t typed = key.unicode();
+            mapAccentKey(typed);
+            QCOMPARE(QChar(typed), letter);
+            QVERIFY(letter.isLower());
+            // In the order of the Hungarian alphabet.
+            QVERIFY2(alphabet.indexOf(letter) > previous, qPrintable(entry));
+            previous = alphabet.indexOf(letter);
+            // Spoken as the letter and its key in words.
+            QVERIFY2(spoken[i].startsWith(QString(letter) + QStringLiteral(": ")) &&
+                         spoken[i].endsWith(u" key"),
+                     qPrintable(spoken[i]));
+            QVERIFY2(!spoken[i].contains(key), qPrintable(spoken[i]));
+        }
+        // Every lower-case letter of the mapping is listed.
+        for (const AccentKey& key : accentKeys)
+            QCOMPARE(legendText.contains(QChar(key.letter)), QChar::isLower(key.letter));
+        QVERIFY(legendDescription.startsWith(u"á: apostrophe key; é: semicolon key; "));
     }
 
     void toggleGapSwitchesStateAndColours()

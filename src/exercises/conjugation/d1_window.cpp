@@ -54,7 +54,8 @@ ExerciseLayout D1Window::layout()
                    .font = sansSerif(12),
                    .foreColor = 0x00004080,
                    .backColor = white,
-                   .text = QStringLiteral(" ") + legendText},
+                   .text = QStringLiteral(" ") + legendText,
+                   .description = legendDescription},
         .words = {.complete = QStringLiteral("The exercise has been accomplished. If you want to "
                                              "restart it, click the \"Restart\" button."),
                   .completeStyle = MessageStyle::Critical,

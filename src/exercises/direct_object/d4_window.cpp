@@ -56,7 +56,8 @@ ExerciseLayout D4Window::layout()
                    .font = serif12(),
                    .foreColor = 0x00000000,
                    .backColor = white,
-                   .text = legendText},
+                   .text = legendText,
+                   .description = legendDescription},
         // "the\"Restart\"" as stored, without the space.
         .words = {.complete = QStringLiteral("The exercise has been accomplished. If you want to "
                                              "restart it, click the\"Restart\" button."),

@@ -75,7 +75,8 @@ ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
                    .font = own.legendFont,
                    .foreColor = 0x00C0FFFF,
                    .backColor = 0x00404040,
-                   .text = legendText},
+                   .text = legendText,
+                   .description = legendDescription},
         .words = {.complete = u"You have completed the exercise. If you want to restart it, "
                               u"click the \"Restart\" button."_s,
                   .completeStyle = MessageStyle::Critical,
