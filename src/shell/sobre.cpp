@@ -21,6 +21,23 @@ constexpr quint32 aboutBack = 0x00C0C0C0;
 constexpr int animationIntervalMs = 700; // Timer2
 const QString crlf = QStringLiteral("\r\n");
 
+// A text of the box as it is shown and as it is said aloud.
+struct AboutText {
+    QString shown;
+    QString said;
+};
+// The title's letters are spaced for the eye; it is said as the word they spell.
+const AboutText title{QStringLiteral("Z E L M O !"), QStringLiteral("Zelmo!")};
+const AboutText language{
+    QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+    QStringLiteral("Magyar mint idegen nyelv, Hungarian as a foreign language.")};
+const AboutText book{QStringLiteral("On the basis of the book: Brevanto  "),
+                     QStringLiteral("On the basis of the book: Brevanto.")};
+const AboutText credit{QStringLiteral("Exercises for\nlesson 13"),
+                       QStringLiteral("Exercises for lesson 13.")};
+const AboutText moreInformation{QStringLiteral("For more information click here:"),
+                                QStringLiteral("For more information click here.")};
+
 } // namespace
 
 Sobre::Sobre()
@@ -39,27 +56,23 @@ Sobre::Sobre()
 
     auto* SSPanel1 = new Panel3D(area, QStringLiteral("SSPanel1"), QString(),
                                  twips(120, 120, 5175, 3135), font(), 0, aboutBack);
-    new Panel3D(SSPanel1, QStringLiteral("SSPanel2"), QStringLiteral("Z E L M O !"),
-                twips(1200, 480, 2655, 495), historicFont(QStringLiteral("Times New Roman"), 18), 0,
-                aboutBack);
+    new Panel3D(SSPanel1, QStringLiteral("SSPanel2"), title.shown, twips(1200, 480, 2655, 495),
+                historicFont(QStringLiteral("Times New Roman"), 18), 0, aboutBack);
     const LabelLook plain{.foreColor = 0, .backColor = aboutBack, .transparent = true};
     LabelLook centred = plain;
     centred.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    makeLabel(SSPanel1, QStringLiteral("Label5"),
-              QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+    makeLabel(SSPanel1, QStringLiteral("Label5"), language.shown,
               // Wider than stored (3135 twips from 1080), about the same centre, so that the
               // second line fits whole in the substitute face.
               twips(840, 960, 3615, 615),
               historicFont(QStringLiteral("Times New Roman"), 12, false), centred);
-    makeLabel(SSPanel1, QStringLiteral("Label1"),
-              QStringLiteral("On the basis of the book: Brevanto  "), twips(360, 1680, 3975, 255),
+    makeLabel(SSPanel1, QStringLiteral("Label1"), book.shown, twips(360, 1680, 3975, 255),
               historicFont(QStringLiteral("Times New Roman"), 9, false, true), plain);
-    makeLabel(SSPanel1, QStringLiteral("Label4"), QStringLiteral("Exercises for\nlesson 13"),
-              twips(360, 2040, 1455, 615),
+    makeLabel(SSPanel1, QStringLiteral("Label4"), credit.shown, twips(360, 2040, 1455, 615),
               historicFont(QStringLiteral("Times New Roman"), 9, false), plain);
     image1_ = new PictureBox(SSPanel1, QStringLiteral("Image1"), twips(4560, 120, 495, 495));
-    makeLabel(SSPanel1, QStringLiteral("Label6"),
-              QStringLiteral("For more information click here:"), twips(1920, 2760, 2775, 255),
+    makeLabel(SSPanel1, QStringLiteral("Label6"), moreInformation.shown,
+              twips(1920, 2760, 2775, 255),
               historicFont(QStringLiteral("Times New Roman"), 9.75, false, true), plain);
     image2_ = new PictureBox(SSPanel1, QStringLiteral("Image2"), twips(4680, 2640, 360, 360));
     image2_->setPicture(&infoPicture());
@@ -133,6 +146,17 @@ void Sobre::enterAboutMode()
     command1_->setEnabled(true);
     command1_->setVisible(true);
     command1_->setFocus();
+    // The box's caption stays its name; what it shows is its description, which a screen reader
+    // reads as the box comes up.
+    setAccessibleDescription(spokenText());
+}
+
+QString Sobre::spokenText()
+{
+    QStringList said;
+    for (const AboutText* text : {&title, &language, &book, &credit, &moreInformation})
+        said << text->said;
+    return said.join(QLatin1Char(' '));
 }
 
 void Sobre::animate()

@@ -24,8 +24,12 @@ public:
     void load() override;
     void unloadHandler() override;
 
-    // About mode: normal pointer, OK shown, no splash timer.
+    // About mode: normal pointer, OK shown, no splash timer, and what the box shows described
+    // to a screen reader.
     void enterAboutMode();
+
+    // What the box shows, in words, as a screen reader is told it.
+    static QString spokenText();
 
     // The text of the information message behind the small picture.
     static QString informationText();

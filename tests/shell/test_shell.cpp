@@ -10,6 +10,7 @@
 #include "shell/toolkit/messages.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/window_system.h"
+#include "support/spoken_events.h"
 #include "support/window_test.h"
 
 #include <QAction>
@@ -293,6 +294,44 @@ private Q_SLOTS:
         QCOMPARE(testing::spokenName(control<QPushButton>(forms().find(QStringLiteral("alap")),
                                                           QStringLiteral("Command1"))),
                  QStringLiteral("End"));
+    }
+
+    void theAboutBoxIsReadInWordsAsItOpens()
+    {
+        shared().splashDone = 1;
+        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        testing::SpokenEvents heard;
+        menuItem(menu, QStringLiteral("mnuabout"))->trigger();
+        testing::settle();
+        Form* about = forms().find(QStringLiteral("sobre"));
+        QVERIFY(about);
+        // Its caption stays its name; what it shows, the spaced title in one word, is described.
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(about);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("  About Zelmo!"));
+        QCOMPARE(box->text(QAccessible::Description),
+                 QStringLiteral("Zelmo! Magyar mint idegen nyelv, Hungarian as a foreign language. "
+                                "On the basis of the book: Brevanto. Exercises for lesson 13. For "
+                                "more information click here."));
+        QVERIFY(heard.sent(QAccessible::DescriptionChanged, about));
+    }
+
+    void everyWindowIsNamedByItsCaption_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("splashDone");
+        QTest::newRow("splash") << QStringLiteral("sobre") << 0;
+        QTest::newRow("about box") << QStringLiteral("sobre") << 1;
+        for (const char* window : {"hatter", "alap", "d1", "d2", "d3", "d4"})
+            QTest::newRow(window) << QString::fromLatin1(window) << 1;
+    }
+    void everyWindowIsNamedByItsCaption()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, splashDone);
+        shared().splashDone = splashDone;
+        Form* shown = testing::openWindow(window);
+        QVERIFY(shown && !shown->windowTitle().isEmpty());
+        QCOMPARE(testing::spokenName(shown), shown->windowTitle());
     }
 
 private:

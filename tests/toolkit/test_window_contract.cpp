@@ -214,9 +214,9 @@ private Q_SLOTS:
         testing::settle();
         QCOMPARE(QApplication::focusWidget(), form->first);
         QCOMPARE(form->log.join(u','), QStringLiteral("next,closed"));
-        // A screen reader is alerted to the box and told its title.
+        // A screen reader is alerted to the box and told its caption as its name.
         QVERIFY(std::any_of(heard.events.begin(), heard.events.end(), [](const auto& event) {
-            return event.type == QAccessible::Alert && event.name.contains(u"Zelmo!");
+            return event.type == QAccessible::Alert && event.name == u"  Zelmo!";
         }));
     }
 
