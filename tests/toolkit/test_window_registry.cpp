@@ -11,6 +11,7 @@
 #include "support/recording_messages.h"
 #include "support/window_events.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -179,25 +180,29 @@ private Q_SLOTS:
     {
         Form* one = forms().show(QStringLiteral("one"));
         QPushButton* button = one->findChild<QPushButton*>(QStringLiteral("Command1"));
-        int clicks = 0;
-        int ticks = 0;
-        onClick(button, [&clicks] { ++clicks; });
+        QAction* item =
+            makeMenuItem(makeMenu(one, QStringLiteral("mnuFile"), QStringLiteral("&File")),
+                         QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
+        QStringList acted;
+        onClick(button, [&acted] { acted << QStringLiteral("click"); });
+        onClick(item, [&acted] { acted << QStringLiteral("menu item"); });
         QTimer* timer = makeTimer(one, QStringLiteral("Timer1"), 0);
-        onTick(timer, [&ticks] { ++ticks; });
+        onTick(timer, [&acted] { acted << QStringLiteral("tick"); });
         timer->start();
-        QTRY_VERIFY(ticks > 0);
+        QTRY_VERIFY(acted.contains(QStringLiteral("tick")));
         // Handed over while a handler of another window waits, as in a message box: the window
         // outlives the hand-over until that handler returns, hidden, its timer still running.
         runHandler([&] {
             Form* two = forms().handOver(one, QStringLiteral("two"));
             QVERIFY(two && two == forms().find(QStringLiteral("two")));
-            const int ticksWhenHandedOver = ticks;
+            acted.clear();
             QTest::qWait(30);
             button->click();
-            QCOMPARE(ticks, ticksWhenHandedOver);
-            QCOMPARE(clicks, 0);
+            item->trigger();
+            deferGotFocus(button, [&acted] { acted << QStringLiteral("got focus"); });
             QCOMPARE(forms().handOver(one, QStringLiteral("fixed")), nullptr);
         });
+        QCOMPARE(acted, QStringList{});
         QCOMPARE(events, (QStringList{QStringLiteral("build:one"), QStringLiteral("load:one"),
                                       QStringLiteral("build:two"), QStringLiteral("load:two"),
                                       QStringLiteral("unload:one")}));
