@@ -3,7 +3,9 @@
 
 #include "units.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <algorithm>
 
@@ -82,6 +84,16 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Serif"), serif);
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
     installedFaces().clear();
+
+    // The desktop's interface font draws the menu bars and the message boxes. Where fontconfig
+    // resolves it to a monospace face, as it does for "sans-serif" when the Liberation faces are
+    // the only ones installed, the interface takes Liberation Sans at the same size instead;
+    // any proportional face the desktop gives is kept, with the size the user chose.
+    QFont interfaceFont = QApplication::font();
+    if (QFontInfo(interfaceFont).fixedPitch()) {
+        interfaceFont.setFamilies({sans});
+        QApplication::setFont(interfaceFont);
+    }
 }
 
 } // namespace zelmo

@@ -28,7 +28,9 @@ QColor colorFromHex(const QString& stored);
 // first installed face that installFontSubstitutes gives for the name.
 QFont historicFont(const QString& family, qreal points, bool bold = true, bool italic = false);
 
-// MS Sans Serif and Arial become Liberation Sans, MS Serif and Times New Roman Liberation Serif.
+// MS Sans Serif and Arial become Liberation Sans, MS Serif and Times New Roman Liberation Serif;
+// an interface font that resolves to a monospace face becomes Liberation Sans. Needs the
+// application object.
 void installFontSubstitutes();
 
 } // namespace zelmo
