@@ -107,10 +107,21 @@ private Q_SLOTS:
             QString characters;
             QString inserted;
         } commits[] = {
-            {"mapped key", u"'"_s, u"á"_s},   {"mapped shifted key", u"+"_s, u"Ó"_s},
-            {"plain letter", u"k"_s, u"k"_s}, {"Hungarian á", u"á"_s, u"á"_s},
-            {"Hungarian ö", u"ö"_s, u"ö"_s},  {"Hungarian ő", u"ő"_s, u"ő"_s},
-            {"Hungarian Ű", u"Ű"_s, u"Ű"_s},  {"several at once", u"j[0"_s, u"jőö"_s},
+            {"mapped key", u"'"_s, u"á"_s},
+            {"mapped shifted key", u"+"_s, u"Ó"_s},
+            {"plain letter", u"k"_s, u"k"_s},
+            {"Hungarian á", u"á"_s, u"á"_s},
+            {"Hungarian ö", u"ö"_s, u"ö"_s},
+            {"Hungarian ő", u"ő"_s, u"ő"_s},
+            {"Hungarian Ű", u"Ű"_s, u"Ű"_s},
+            {"several at once", u"j[0"_s, u"jőö"_s},
+            // In one line, as a paste is: a separator or a line break is a space, a control
+            // character nothing.
+            {"line separator", u"a\u2028b"_s, u"a b"_s},
+            {"paragraph separator", u"a\u2029b"_s, u"a b"_s},
+            {"next line", u"a\u0085b"_s, u"a b"_s},
+            {"line feed and tab as characters", u"a\nb\tc"_s, u"a b c"_s},
+            {"control characters", u"a\u0001\u001Bb\u009F"_s, u"ab"_s},
         };
         for (const auto& box : boxes)
             for (const auto& c : commits)

@@ -7,6 +7,7 @@
 #include "shell/toolkit/dispatch.h"
 #include "shell/toolkit/form.h"
 #include "shell/toolkit/messages.h"
+#include "shell/toolkit/pasted_text.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 #include "support/recording_messages.h"
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace zelmo;
 using namespace Qt::StringLiterals;
@@ -365,14 +367,16 @@ private Q_SLOTS:
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral(";"));
         QApplication::sendEvent(form->first, &commit);
-        // A longer commit is typed character by character; no line break enters a box.
+        // A longer commit is typed character by character; no line break enters a box, it is
+        // typed as a space.
         QInputMethodEvent word;
         word.setCommitString(QStringLiteral(";\nő"));
         QApplication::sendEvent(form->first, &word);
-        QCOMPARE(form->first->text(), QStringLiteral("ééő"));
+        QCOMPARE(form->first->text(), QStringLiteral("éé ő"));
         const QString down = QStringLiteral("keydown:Text1:%1");
-        QCOMPARE(form->log, (QStringList{down.arg(int(Qt::Key_Semicolon)),
-                                         down.arg(int(Qt::Key_Semicolon)), down.arg(0x150)}));
+        QCOMPARE(form->log,
+                 (QStringList{down.arg(int(Qt::Key_Semicolon)), down.arg(int(Qt::Key_Semicolon)),
+                              down.arg(int(Qt::Key_Space)), down.arg(0x150)}));
     }
 
     void noSelectionIsShownWithoutTheFocus()
@@ -417,35 +421,68 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("held");
         QTest::addColumn<bool>("beeped");
+        QTest::addColumn<QString>("format"); // the name the text is offered under; none: setText
+        QTest::addColumn<QByteArray>("bytes");
         const QString bound(textBoxBound, u'x');
         QTest::newRow("10 MB of text")
-            << QString() << u"alma "_s.repeated(2000000) << u"alma "_s.repeated(200) << true;
-        QTest::newRow("just over the bound") << QString() << bound + u"y"_s << bound << true;
-        QTest::newRow("the bound exactly") << QString() << bound << bound << false;
+            << QString() << u"alma "_s.repeated(2000000) << u"alma "_s.repeated(200) << true
+            << QString() << QByteArray();
+        QTest::newRow("just over the bound")
+            << QString() << bound + u"y"_s << bound << true << QString() << QByteArray();
+        QTest::newRow("the bound exactly")
+            << QString() << bound << bound << false << QString() << QByteArray();
         QTest::newRow("after what the box holds")
-            << u"alma"_s << bound << u"alma"_s + bound.left(textBoxBound - 4) << true;
-        QTest::newRow("into a full box") << bound << u"a"_s << bound << true;
-        QTest::newRow("LF") << QString() << u"az\nalma"_s << u"az alma"_s << false;
-        QTest::newRow("CR") << QString() << u"az\ralma"_s << u"az alma"_s << false;
-        QTest::newRow("CR LF") << QString() << u"az\r\nalma\r\n"_s << u"az alma "_s << false;
-        QTest::newRow("an empty line") << QString() << u"az\n\nalma"_s << u"az  alma"_s << false;
+            << u"alma"_s << bound << u"alma"_s + bound.left(textBoxBound - 4) << true << QString()
+            << QByteArray();
+        QTest::newRow("into a full box")
+            << bound << u"a"_s << bound << true << QString() << QByteArray();
+        QTest::newRow("LF") << QString() << u"az\nalma"_s << u"az alma"_s << false << QString()
+                            << QByteArray();
+        QTest::newRow("CR") << QString() << u"az\ralma"_s << u"az alma"_s << false << QString()
+                            << QByteArray();
+        QTest::newRow("CR LF") << QString() << u"az\r\nalma\r\n"_s << u"az alma "_s << false
+                               << QString() << QByteArray();
+        QTest::newRow("an empty line")
+            << QString() << u"az\n\nalma"_s << u"az  alma"_s << false << QString() << QByteArray();
         QTest::newRow("line and paragraph separators")
-            << QString() << u"az\u2028alma\u2029"_s << u"az alma "_s << false;
-        QTest::newRow("VT, FF and NEL")
-            << QString() << u"a\vb\fc\u0085d"_s << u"a b c d"_s << false;
-        QTest::newRow("tab") << QString() << u"az\talma"_s << u"az alma"_s << false;
-        QTest::newRow("control characters")
-            << QString() << u"a\u0001l\u001Bm\u007Fa\u0080!\u009F"_s << u"alma!"_s << false;
-        QTest::newRow("NUL") << QString() << u"\0al\0ma\0"_s << u"alma"_s << false;
-        QTest::newRow("only NUL into a full box") << bound << u"\0"_s << bound << false;
+            << QString() << u"az\u2028alma\u2029"_s << u"az alma "_s << false << QString()
+            << QByteArray();
+        QTest::newRow("VT, FF and NEL") << QString() << u"a\vb\fc\u0085d"_s << u"a b c d"_s << false
+                                        << QString() << QByteArray();
+        QTest::newRow("tab") << QString() << u"az\talma"_s << u"az alma"_s << false << QString()
+                             << QByteArray();
+        QTest::newRow("control characters") << QString() << u"a\u0001l\u001Bm\u007Fa\u0080!\u009F"_s
+                                            << u"alma!"_s << false << QString() << QByteArray();
+        QTest::newRow("NUL") << QString() << u"\0al\0ma\0"_s << u"alma"_s << false << QString()
+                             << QByteArray();
+        QTest::newRow("only NUL into a full box")
+            << bound << u"\0"_s << bound << false << QString() << QByteArray();
         QTest::newRow("right to left")
-            << QString() << u"שלום, مرحبا\u200F"_s << u"שלום, مرحبا\u200F"_s << false;
-        QTest::newRow("astral characters") << QString() << u"😀 𝔸 🇭🇺"_s << u"😀 𝔸 🇭🇺"_s << false;
+            << QString() << u"שלום, مرحبا\u200F"_s << u"שלום, مرحبا\u200F"_s << false << QString()
+            << QByteArray();
+        QTest::newRow("astral characters")
+            << QString() << u"😀 𝔸 🇭🇺"_s << u"😀 𝔸 🇭🇺"_s << false << QString() << QByteArray();
         QTest::newRow("an astral character across the bound")
             << QString() << bound.left(textBoxBound - 1) + u"😀"_s << bound.left(textBoxBound - 1)
-            << true;
+            << true << QString() << QByteArray();
         QTest::newRow("combining marks as pasted")
-            << QString() << u"be\u0301relek"_s << u"be\u0301relek"_s << false;
+            << QString() << u"be\u0301relek"_s << u"be\u0301relek"_s << false << QString()
+            << QByteArray();
+        // Every name a clipboard offers plain text under, read as Qt reads it.
+        QTest::newRow("text/plain;charset=utf-8 alone")
+            << QString() << QString() << u"az almák"_s << false << u"text/plain;charset=utf-8"_s
+            << u"az\r\nalmák"_s.toUtf8();
+        QTest::newRow("text/plain") << QString() << QString() << u"bérel ők"_s << false
+                                    << u"text/plain"_s << u"bérel\tők"_s.toUtf8();
+        QTest::newRow("UTF8_STRING") << QString() << QString() << u"tanuljátok őt"_s << false
+                                     << u"UTF8_STRING"_s << u"tanuljátok\nőt"_s.toUtf8();
+        QTest::newRow("STRING, in Latin-1") << QString() << QString() << u"lakás"_s << false
+                                            << u"STRING"_s << QByteArray("lak\xe1s");
+        QTest::newRow("TEXT, in Latin-1") << QString() << QString() << u"ismer é"_s << false
+                                          << u"TEXT"_s << QByteArray("ismer\n\xe9\0");
+        QTest::newRow("a charset past the bound")
+            << u"alma"_s << QString() << u"alma"_s + QString(textBoxBound - 4, u'ő') << true
+            << u"text/plain;charset=utf-8"_s << QString(textBoxBound, u'ő').toUtf8();
     }
     void aPasteIsOneLineUpToTheBound()
     {
@@ -453,16 +490,33 @@ private Q_SLOTS:
         QFETCH(QString, pasted);
         QFETCH(QString, held);
         QFETCH(bool, beeped);
+        QFETCH(QString, format);
+        QFETCH(QByteArray, bytes);
         testing::RecordingMessages messages;
         TextBox* box = form->first;
         box->setText(before);
         box->moveCaretToEnd();
-        auto* data = new QMimeData;
-        data->setText(pasted);
-        QApplication::clipboard()->setMimeData(data);
+        const auto offer = [&] {
+            auto* data = new QMimeData;
+            if (format.isEmpty())
+                data->setText(pasted);
+            else
+                data->setData(format, bytes);
+            QApplication::clipboard()->setMimeData(data);
+        };
+        offer();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->text(), held);
         QCOMPARE(messages.beeps, beeped ? 1 : 0);
+        if (format.startsWith(u"text/plain")) {
+            // What a bare editor takes from the same offer, in one line and up to the bound.
+            QTextEdit bare;
+            offer();
+            bare.paste();
+            QVERIFY(!bare.toPlainText().isEmpty());
+            QCOMPARE(box->text(),
+                     before + pastedLine(bare.toPlainText(), textBoxBound - before.size()).text);
+        }
     }
 
     void aKeyTypedIntoAFullBoxInsertsNothingAndBeeps_data()

@@ -3,6 +3,7 @@
 
 #include "pasted_text.h"
 
+#include <QMimeData>
 #include <QTextBoundaryFinder>
 
 namespace zelmo {
@@ -39,7 +40,38 @@ qsizetype lastBoundaryUpTo(const QString& text, qsizetype at)
     return previous < 0 ? 0 : previous;
 }
 
+// Appends `text` in one line to `kept` until `kept` holds `enough` code units.
+void appendInOneLine(QStringView text, QString& kept, qsizetype enough)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size && kept.size() < enough; ++i) {
+        const char16_t c = text[i].unicode();
+        if (isLineBreakOrTab(c)) {
+            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+                ++i; // CR LF is one line break
+            kept.append(u' ');
+        } else if (isControl(c)) {
+            continue;
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                kept.append(text[i]);
+                kept.append(text[++i]);
+            }
+        } else if (!QChar::isLowSurrogate(c)) {
+            kept.append(QChar(c));
+        }
+    }
+}
+
 } // namespace
+
+QString inOneLine(QStringView text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    appendInOneLine(text, kept, text.size());
+    return kept;
+}
 
 PastedLine pastedLine(QStringView pasted, qsizetype room)
 {
@@ -49,28 +81,24 @@ PastedLine pastedLine(QStringView pasted, qsizetype room)
     const qsizetype enough = room + 2;
     QString kept;
     kept.reserve(std::min(pasted.size(), enough + 1));
-    const qsizetype size = pasted.size();
-    for (qsizetype i = 0; i < size && kept.size() < enough; ++i) {
-        const char16_t c = pasted[i].unicode();
-        if (isLineBreakOrTab(c)) {
-            if (c == u'\r' && i + 1 < size && pasted[i + 1] == u'\n')
-                ++i; // CR LF is one line break
-            kept.append(u' ');
-        } else if (isControl(c)) {
-            continue;
-        } else if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < size && QChar::isLowSurrogate(pasted[i + 1].unicode())) {
-                kept.append(pasted[i]);
-                kept.append(pasted[++i]);
-            }
-        } else if (!QChar::isLowSurrogate(c)) {
-            kept.append(QChar(c));
-        }
-    }
+    appendInOneLine(pasted, kept, enough);
     if (kept.size() <= room)
         return {kept, false};
     kept.truncate(lastBoundaryUpTo(kept, room));
     return {kept, true};
+}
+
+QString offeredText(const QMimeData& offered)
+{
+    const QString text = offered.text();
+    if (!text.isNull())
+        return text;
+    if (const QString utf8 = QStringLiteral("UTF8_STRING"); offered.hasFormat(utf8))
+        return QString::fromUtf8(offered.data(utf8));
+    for (const char* latin1 : {"STRING", "TEXT"})
+        if (offered.hasFormat(QLatin1String(latin1)))
+            return QString::fromLatin1(offered.data(QLatin1String(latin1)));
+    return QString();
 }
 
 } // namespace zelmo

@@ -252,6 +252,19 @@ bool insertsText(const QKeyEvent* event)
            (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
+// What the key types into a box, in one line (a line or paragraph separator is a space, as it
+// is when pasted); empty for a key that types nothing: an editing key, or Ctrl alone making the
+// key a shortcut.
+QString typedText(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty())
+        return QString();
+    if (text.at(0).category() != QChar::Other_Format && isShortcut(event->modifiers()))
+        return QString();
+    return inOneLine(text);
+}
+
 // The key that types this character on a keyboard that has it: Qt names a character key by
 // its capital (Key_A for "a", Key_Aacute for "á", 0x150 for "ő").
 int keyOf(char32_t character) { return int(QChar::toUpper(character)); }
@@ -272,7 +285,6 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         event->accept(); // no line breaks and no tabs in a text box
         return;
     }
-    const QString typed = event->text();
     // A key whose text finds no room inserts nothing and beeps.
     const auto refusedAsFull = [&](const QString& inserted) {
         if (isReadOnly() || inserted.isEmpty() || inserted.size() <= roomLeft())
@@ -281,17 +293,16 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         beep();
         return true;
     };
-    const bool character =
-        typed.size() == 1 && typed.at(0).isPrint() && !isShortcut(event->modifiers());
-    if (!character || !keyPress_) {
-        if (!(insertsText(event) && refusedAsFull(typed)))
-            QTextEdit::keyPressEvent(event);
+    const QString typed = typedText(event);
+    if (typed.isEmpty()) {
+        QTextEdit::keyPressEvent(event);
         return;
     }
-    const QString inserted = mapTyped(typed);
+    // One character goes through the key-press handler; the box inserts what it leaves.
+    const QString inserted = typed.size() == 1 && typed.at(0).isPrint() ? mapTyped(typed) : typed;
     if (refusedAsFull(inserted))
         return;
-    if (inserted == typed) {
+    if (inserted == event->text() && insertsText(event)) {
         QTextEdit::keyPressEvent(event);
         return;
     }
@@ -304,18 +315,15 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
     // Every character an input method commits (a dead key, a compose sequence, an input method
     // engine, an on-screen keyboard) is typed as the key that gives it: it goes down as that
-    // key and through the key-press handler. Line breaks and tabs are no characters of a box.
-    // What is still being composed is shown as the input method gives it.
-    const QString committed = event->commitString();
-    if (committed.isEmpty()) {
+    // key and through the key-press handler, in one line as a key's text is. What is still
+    // being composed is shown as the input method gives it.
+    if (event->commitString().isEmpty()) {
         QTextEdit::inputMethodEvent(event);
         return;
     }
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
     QString inserted;
-    for (const char32_t character : committed.toUcs4()) {
-        if (QChar::category(character) == QChar::Other_Control)
-            continue;
+    for (const char32_t character : inOneLine(event->commitString()).toUcs4()) {
         const QString typed = QString::fromUcs4(&character, 1);
         reportKeyDown(keyOf(character), modifiers);
         inserted += QChar::isPrint(character) ? mapTyped(typed) : typed;
@@ -358,14 +366,18 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
         runHandler(this, click_);
 }
 
-bool TextBox::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !offeredText(*source).isEmpty();
+}
 
 void TextBox::insertFromMimeData(const QMimeData* source)
 {
     // Pasted text keeps its characters, as one line of plain text, up to the bound.
-    if (isReadOnly() || !source->hasText())
+    const QString offered = offeredText(*source);
+    if (isReadOnly() || offered.isNull())
         return;
-    const PastedLine line = pastedLine(source->text(), roomLeft());
+    const PastedLine line = pastedLine(offered, roomLeft());
     if (!line.text.isEmpty()) {
         // A long word breaks anywhere from the start, before the box lays it out.
         if (!longWord_ && hasLongWord(line.text)) {
