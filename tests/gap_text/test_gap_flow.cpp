@@ -90,7 +90,7 @@ private Q_SLOTS:
             QVERIFY(d.shownLocked(answered));
             QCOMPARE(d.run().solvedCount(), answered + 1);
             QCOMPARE(d.run().expectedForm().at(answered), form);
-            QCOMPARE(d.run().keyTyped(), 0);
+            QCOMPARE(d.run().keyTyped(), false);
         }
         QCOMPARE(messages->events, std::vector<QString>{box(completedText)});
         QCOMPARE(messages->last().style, MessageStyle::Critical);
@@ -171,7 +171,7 @@ private Q_SLOTS:
             QCOMPARE(d.run().gapIndex(), a);
             QCOMPARE(d.run().solvedCount(), 0);
         }
-        QCOMPARE(d.run().keyTyped(), 0);
+        QCOMPARE(d.run().keyTyped(), false);
         QVERIFY(!d.locked(b));
         // Moving on without typing tests nothing more.
         messages->clear();
@@ -371,7 +371,7 @@ private Q_SLOTS:
         QCOMPARE(d.run().gapIndex(), 4);
         QCOMPARE(d.locked(4), right);
         QCOMPARE(d.run().solvedCount(), right ? 1 : 0);
-        QCOMPARE(d.run().keyTyped(), 0);
+        QCOMPARE(d.run().keyTyped(), false);
     }
 
     // Before Start: Enter and Solution do nothing, Help shows its text, Char toggles the legend;
@@ -414,16 +414,16 @@ private Q_SLOTS:
         d.clickGap(0);
         d.type(u"k"_s);
         QCOMPARE(d.gap(0)->text(), d.expected(0));
-        QCOMPARE(d.run().keyTyped(), 1);
+        QCOMPARE(d.run().keyTyped(), true);
         d.clickGap(3);
         QVERIFY(messages->events.empty());
-        QCOMPARE(d.run().keyTyped(), 1);
+        QCOMPARE(d.run().keyTyped(), true);
         QCOMPARE(d.run().gapIndex(), 3);
         d.clickGap(6);
         // Gap 3 still shows its verb, which no subject takes as it is there.
         QCOMPARE(messages->events, (std::vector<QString>{u"beep"_s, wrongBox()}));
         QCOMPARE(d.focus(), d.gap(3));
-        QCOMPARE(d.run().keyTyped(), 0);
+        QCOMPARE(d.run().keyTyped(), false);
     }
 
     // Choosing a subject in the middle of a run (also the one already chosen) puts every gap
@@ -453,12 +453,12 @@ private Q_SLOTS:
         d.answerFocused();
         d.answerFocused();
         d.type(u"abc"_s); // in gap 2, not tested yet
-        QCOMPARE(d.run().keyTyped(), 1);
+        QCOMPARE(d.run().keyTyped(), true);
         d.choose(item);
         QCOMPARE(d.run().subjectIndex(), subjectOf(material, item));
         QCOMPARE(d.run().solvedCount(), 0);
-        QCOMPARE(d.run().keyTyped(), 0);
-        QCOMPARE(d.run().gapClicked(), 0);
+        QCOMPARE(d.run().keyTyped(), false);
+        QCOMPARE(d.run().gapClicked(), false);
         for (int i = 0; i < d.gapCount(); ++i) {
             QVERIFY(d.locked(i));
             QVERIFY(d.shownOpen(i));
@@ -489,14 +489,14 @@ private Q_SLOTS:
         GapDriver d(window);
         QCOMPARE(d.focus(), d.gap(0));
         d.type(u"x"_s);
-        QCOMPARE(d.run().keyTyped(), 1);
+        QCOMPARE(d.run().keyTyped(), true);
         QCOMPARE(d.gap(0)->text(), d.run().material().baseForms.at(0));
         d.clickGap(2); // and into another locked gap, so that Start really moves the focus
         d.start();
         QVERIFY(messages->events.empty());
         QCOMPARE(d.focus(), d.gap(0));
         QVERIFY(!d.locked(0));
-        QCOMPARE(d.run().keyTyped(), 0);
+        QCOMPARE(d.run().keyTyped(), false);
         QCOMPARE(d.run().solvedCount(), 0);
     }
 

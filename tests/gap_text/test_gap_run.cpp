@@ -59,19 +59,15 @@ QString describe(const GapOutcome& outcome)
             parts << u"caret %1"_s.arg(change.gap);
         }
     }
-    if (outcome.nextOffBeforeMessage)
-        parts << u"next off first"_s;
     if (outcome.message)
         parts << testing::describeMessage(outcome.message);
-    if (outcome.startEnabled)
-        parts << (*outcome.startEnabled ? u"start on"_s : u"start off"_s);
-    if (outcome.startCaption)
-        parts << testing::captioned(*outcome.startCaption);
+    if (outcome.phase)
+        parts << testing::describePhase(*outcome.phase);
     if (outcome.nextEnabled)
-        parts << (*outcome.nextEnabled ? u"next on"_s : u"next off"_s);
-    if (outcome.focus == GapOutcome::Focus::Gap)
-        parts << u"focus gap %1"_s.arg(outcome.focusGap);
-    else if (outcome.focus == GapOutcome::Focus::Start)
+        parts << testing::onOff(u"next"_s, *outcome.nextEnabled);
+    if (outcome.focus == Focus::Entry)
+        parts << u"focus gap %1"_s.arg(outcome.entry);
+    else if (outcome.focus == Focus::Start)
         parts << u"focus start"_s;
     return testing::inOneLine(parts);
 }
@@ -113,7 +109,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QList<int>>("state"); // gapIndex, solvedCount, keyTyped, gapClicked
 
-        const QString started = u"start => open 0-2; start off; next on; focus gap 0"_s;
+        const QString started = u"start => open 0-2; Start off; next on; focus gap 0"_s;
         // Start, and a key typed in gap 0.
         const QStringList typedIn0{started, u"enter 0 a => caret 0"_s, u"key => -"_s};
         // Gaps 0 and 1 answered on Enter, a key typed in gap 2.
@@ -129,8 +125,8 @@ private Q_SLOTS:
         QTest::newRow("load and Start")
             << QStringList{started, u"enter 0 a => caret 0"_s} << QList<int>{0, 0, 0, 1};
         QTest::newRow("right answers on Enter move on and complete")
-            << twoSolved + QStringList{u"next x2 => solved 2; next off first; completed; start on; "
-                                       u"caption Restart; next off; focus start"_s}
+            << twoSolved + QStringList{u"next x2 => solved 2; completed; Restart on; next off; "
+                                       u"focus start"_s}
             << QList<int>{2, 3, 0, 0};
         QTest::newRow("the advance wraps to the lowest open gap")
             << QStringList{started,
@@ -158,8 +154,8 @@ private Q_SLOTS:
         QTest::newRow("the last gap accepted by clicking away")
             << twoSolved +
                    QStringList{u"click => -"_s,
-                               u"enter 0 x2 => solved 2; caret 0; next off first; completed; start "
-                               u"on; caption Restart; next off; focus start"_s,
+                               u"enter 0 x2 => solved 2; caret 0; completed; Restart on; next "
+                               u"off; focus start"_s,
                                u"solution => -"_s, u"next x0 => -"_s}
             << QList<int>{0, 3, 0, 1};
         QTest::newRow("a key in a locked gap before Start answers nothing")
@@ -188,15 +184,14 @@ private Q_SLOTS:
             << QStringList{started,
                            u"enter 0 a => caret 0"_s,
                            u"key => -"_s,
-                           u"choose S1 => piece 0 'S1'; waiting 0-2; start on; caption Start; "
-                           u"next off; focus start"_s,
-                           u"start => piece 0 '(S1)'; open 0-2; start off; next on; focus gap 0"_s,
+                           u"choose S1 => piece 0 'S1'; waiting 0-2; Start on; next off; "
+                           u"focus start"_s,
+                           u"start => piece 0 '(S1)'; open 0-2; Start off; next on; focus gap 0"_s,
                            u"enter 0 a => caret 0"_s,
                            u"solution => solution 'y0'; focus gap 0"_s}
             << QList<int>{0, 0, 0, 1};
         QTest::newRow("an item not in the list keeps the subject")
-            << QStringList{u"choose nobody => waiting 0-2; start on; caption Start; next off; "
-                           u"focus start"_s,
+            << QStringList{u"choose nobody => waiting 0-2; Start on; next off; focus start"_s,
                            started, u"enter 0 a => caret 0"_s,
                            u"solution => solution 'x0'; focus gap 0"_s}
             << QList<int>{0, 0, 0, 1};
@@ -205,24 +200,35 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         QFETCH(QList<int>, state);
-        GapRun run(threeGaps(), true);
+        GapRun run(threeGaps());
         QCOMPARE(describe(run.load()), u"focus gap 0"_s);
         testing::playSteps(steps, [&run](const QString& event) { return play(run, event); });
-        QCOMPARE((QList<int>{run.gapIndex(), run.solvedCount(), run.keyTyped(), run.gapClicked()}),
+        QCOMPARE((QList<int>{run.gapIndex(), run.solvedCount(), int(run.keyTyped()),
+                             int(run.gapClicked())}),
                  state);
     }
 
-    // Exercise 3 disables Next only after the completion message.
-    void nextOffAfterTheCompletionMessage()
+    // The last right answer completes the run the same way for both texts: when Next goes off
+    // beside the completion box is the window's own ordering.
+    void completionIsTheSameForBothTexts_data()
     {
-        GapRun run(threeGaps(), false);
+        QTest::addColumn<int>("text");
+        QTest::newRow("d2") << 0;
+        QTest::newRow("d3") << 1;
+    }
+    void completionIsTheSameForBothTexts()
+    {
+        QFETCH(int, text);
+        const GapMaterial& material = text == 0 ? verbGapText() : suffixGapText();
+        GapRun run(material);
         run.load();
         run.start();
-        for (const QString& form : {u"x0"_s, u"x1"_s})
-            QCOMPARE(describe(run.next(form)).section(u"; "_s, 0, 0),
-                     u"solved "_s.append(form.back()));
-        QCOMPARE(describe(run.next(u"x2"_s)),
-                 u"solved 2; completed; start on; caption Restart; next off; focus start"_s);
+        const QStringList& forms = material.subjects[std::size_t(run.subjectIndex())].forms;
+        for (int gap = 0; gap < run.lastGap(); ++gap)
+            QCOMPARE(describe(run.next(forms.at(gap))).section(u"; "_s, 0, 0),
+                     u"solved %1"_s.arg(gap));
+        QCOMPARE(describe(run.next(forms.back())),
+                 u"solved %1; completed; Restart on; next off; focus start"_s.arg(run.lastGap()));
         QVERIFY(!run.running());
     }
 
@@ -243,7 +249,7 @@ private Q_SLOTS:
         QFETCH(int, text);
         QFETCH(int, subject);
         const GapMaterial& material = text == 0 ? verbGapText() : suffixGapText();
-        GapRun run(material, text == 0);
+        GapRun run(material);
         run.load();
         run.chooseSubject(material.subjects[std::size_t(subject)].item);
         run.start();
@@ -251,7 +257,7 @@ private Q_SLOTS:
         for (int gap = 0; gap <= run.lastGap(); ++gap) {
             QCOMPARE(run.gapIndex(), gap);
             const GapOutcome outcome = run.next(forms.at(gap));
-            QCOMPARE(outcome.message.kind == RunMessage::Kind::Box, gap == run.lastGap());
+            QCOMPARE(outcome.message.kind == Message::Kind::Complete, gap == run.lastGap());
             QVERIFY(!run.gapOpen(gap));
             QCOMPARE(run.expectedForm().at(gap), forms.at(gap));
         }

@@ -6,6 +6,7 @@
 // the moment Next goes off at completion.
 #include "exercises/verb_gaps/d2_window.h"
 #include "gap_window_driver.h"
+#include "gap_windows.h"
 #include "shell/toolkit/units.h"
 
 #include <memory>
@@ -16,6 +17,21 @@ using testing::control;
 using testing::GapDriver;
 
 namespace {
+
+// What the learner can see of a step at one moment: the gap, Start and Next, and the focus.
+QString screenOf(const GapDriver& d, int gap)
+{
+    QPushButton* start = d.button(u"Command1"_s);
+    QWidget* focus = QApplication::focusWidget();
+    return u"gap %1 %2 '%3'; %4 %5; %6; focus %7"_s.arg(gap)
+        .arg(d.shownLocked(gap) ? u"locked"_s
+             : d.locked(gap)    ? u"waiting"_s
+                                : u"open"_s)
+        .arg(d.gap(gap)->text())
+        .arg(QString(start->text()).remove(u'&'), start->isEnabled() ? u"on"_s : u"off"_s)
+        .arg(d.button(u"Command2"_s)->isEnabled() ? u"Next on"_s : u"Next off"_s)
+        .arg(focus ? focus->objectName() : u"none"_s);
+}
 
 QStringList piecesOf(const GapDriver& d)
 {
@@ -409,6 +425,78 @@ private Q_SLOTS:
         d.choose(u"Laci és Kati"_s);
         d.start();
         QCOMPARE(piecesOf(d), stored);
+    }
+
+    // A step shows in one order: the gap as the step leaves it stands under the box, while Start
+    // and Next still stand as before (exercise 2 alone turns Next off before its completion box);
+    // then Start and Next change and the focus moves.
+    void whatStandsUnderTheBox_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("underTheBox");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("d2 wrong") << u"d2"_s << u"wrong"_s
+                                  << u"gap 2 open 'x y'; Start off; Next on; focus Text1(2)"_s
+                                  << u"gap 2 open 'x y'; Start off; Next on; focus Text1(2)"_s;
+        QTest::newRow("d3 solution")
+            << u"d3"_s << u"solution"_s
+            << u"gap 2 open 'szeret'; Start off; Next on; focus Command4"_s
+            << u"gap 2 open 'szeret'; Start off; Next on; focus Text1(2)"_s;
+        QTest::newRow("d2 complete")
+            << u"d2"_s << u"complete"_s
+            << u"gap 8 locked 'üdvözlöm'; Start off; Next off; focus Text1(8)"_s
+            << u"gap 8 locked 'üdvözlöm'; Restart on; Next off; focus Command1"_s;
+        QTest::newRow("d3 complete")
+            << u"d3"_s << u"complete"_s
+            << u"gap 11 locked 'nem szereti'; Start off; Next on; focus Text1(11)"_s
+            << u"gap 11 locked 'nem szereti'; Restart on; Next off; focus Command1"_s;
+    }
+    void whatStandsUnderTheBox()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, step);
+        QFETCH(QString, underTheBox);
+        QFETCH(QString, after);
+        GapDriver d(window);
+        const int gap = step == u"complete"_s ? d.gapCount() - 1 : 2;
+        QStringList seen;
+        messages->whileOpen = [&](const testing::RecordedMessage&) { seen << screenOf(d, gap); };
+        d.start();
+        if (step == u"complete"_s) {
+            for (int i = 0; i < gap; ++i)
+                d.answerFocused();
+            d.answerFocused();
+        } else {
+            d.clickGap(gap);
+            if (step == u"wrong"_s) {
+                d.retype(u"x  y"_s);
+                d.enter();
+            } else {
+                d.click(u"Command4"_s);
+            }
+        }
+        QCOMPARE(seen, QStringList{underTheBox});
+        QCOMPARE(screenOf(d, gap), after);
+    }
+
+    // Start turns itself off only once the focus has gone into gap 0, so the focus goes there
+    // straight from Start, with nothing in between.
+    void startHandsTheFocusStraightToGap0_data() { testing::addGapWindowRows(); }
+    void startHandsTheFocusStraightToGap0()
+    {
+        QFETCH(QString, window);
+        GapDriver d(window);
+        d.clickGap(3);
+        QStringList focused;
+        const QMetaObject::Connection watch =
+            connect(qApp, &QApplication::focusChanged, [&focused](QWidget*, QWidget* now) {
+                focused << (now ? now->objectName() : u"none"_s);
+            });
+        d.start();
+        disconnect(watch);
+        QCOMPARE(focused, (QStringList{u"Command1"_s, u"Text1(0)"_s}));
+        QVERIFY(!d.button(u"Command1"_s)->isEnabled());
     }
 
     // At completion exercise 2 turns Next off before its message, exercise 3 after it.

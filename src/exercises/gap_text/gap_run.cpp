@@ -3,24 +3,14 @@
 
 #include "gap_run.h"
 
-#include "exercises/help_texts.h"
 #include "gap_rules.h"
 
 namespace zelmo {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString completedText = u"You have completed the exercise. If you want to restart it, "
-                              u"click the \"Restart\" button."_s;
-const QString solutionText = u"The correct solution is: "_s;
-
-} // namespace
-
-GapRun::GapRun(const GapMaterial& material, bool nextOffBeforeCompletion)
+GapRun::GapRun(const GapMaterial& material)
     : material_(material)
-    , nextOffBeforeCompletion_(nextOffBeforeCompletion)
     , open_(material.gaps.size(), false)
     , lastGap_(int(material.gaps.size()) - 1)
     , expectedForm_(qsizetype(material.gaps.size()))
@@ -48,21 +38,20 @@ GapOutcome GapRun::chooseSubject(const QString& item)
         subjectIndex_ = chosen;
         outcome.pieces = material_.subjects[std::size_t(chosen)].whenChosen;
     }
-    outcome.startEnabled = true;
-    outcome.focus = GapOutcome::Focus::Start;
+    outcome.focus = Focus::Start;
     Change(outcome);
     return outcome;
 }
 
 void GapRun::Change(GapOutcome& outcome)
 {
-    outcome.startCaption = u"&Start"_s;
+    outcome.phase = Phase::Ready;
     outcome.nextEnabled = false;
     running_ = false;
     solvedCount_ = 0;
     // Keys typed before the reset are not the learner's answer to anything any more.
-    keyTyped_ = 0;
-    gapClicked_ = 0;
+    keyTyped_ = false;
+    gapClicked_ = false;
     showEveryGap(GapOutcome::Look::Waiting, outcome);
 }
 
@@ -80,12 +69,12 @@ GapOutcome GapRun::start()
     solvedCount_ = 0;
     // A key that went down in a gap before Start answered nothing: the move to gap 0 must not
     // test a gap.
-    keyTyped_ = 0;
-    gapClicked_ = 0;
+    keyTyped_ = false;
+    gapClicked_ = false;
     // Start can only be pressed while every gap is locked, so every gap opens.
     showEveryGap(GapOutcome::Look::Open, outcome);
     outcome.pieces = material_.subjects[std::size_t(subjectIndex_)].atStart;
-    outcome.startEnabled = false;
+    outcome.phase = Phase::Running;
     outcome.nextEnabled = true;
     running_ = true;
     focusGap(0, outcome);
@@ -105,7 +94,7 @@ GapOutcome GapRun::gapEntered(int index, const QString& leftText)
     gapClickedAt();
     // Leaving a gap after typing in it tests that gap: gapIndex still names it. As gapClicked is
     // already set, a right answer there leaves the focus in the gap the learner went to.
-    if (keyTyped_ == 1)
+    if (keyTyped_)
         testGap(leftText, outcome);
     // The gap that has arrived is current; a failed test has sent the focus back to the one it
     // tested, whose own arrival follows and makes that one current again.
@@ -117,13 +106,18 @@ GapOutcome GapRun::gapEntered(int index, const QString& leftText)
 void GapRun::gapClickedAt()
 {
     if (running_)
-        gapClicked_ = 1;
+        gapClicked_ = true;
 }
 
 void GapRun::keyDownInGap()
 {
-    gapClicked_ = 0;
-    keyTyped_ = 1;
+    gapClicked_ = false;
+    keyTyped_ = true;
+}
+
+const QString& GapRun::refreshExpectedForm()
+{
+    return expectedForm_[gapIndex_] = expectedFormOf(material_, subjectIndex_, gapIndex_);
 }
 
 void GapRun::testGap(const QString& gapText, GapOutcome& outcome)
@@ -131,14 +125,11 @@ void GapRun::testGap(const QString& gapText, GapOutcome& outcome)
     if (!currentGapOpen())
         return;
     const QString tidied = sp(gapText, u"  "_s, outcome);
-    const QString& expected = expectedForm_[gapIndex_] =
-        expectedFormOf(material_, subjectIndex_, gapIndex_);
-    if (isRightForm(tidied, expected))
+    if (isRightForm(tidied, refreshExpectedForm()))
         Oke(outcome);
     else
         hiba(outcome);
-    if (keyTyped_ == 1)
-        keyTyped_ = 0;
+    keyTyped_ = false;
 }
 
 QString GapRun::sp(const QString& gapText, const QString& find, GapOutcome& outcome) const
@@ -162,18 +153,16 @@ void GapRun::Oke(GapOutcome& outcome)
 
 void GapRun::complete(GapOutcome& outcome)
 {
-    outcome.nextOffBeforeMessage = nextOffBeforeCompletion_;
-    outcome.message = RunMessage::box(completedText, MessageStyle::Critical);
+    outcome.message = Message::complete();
     running_ = false;
     outcome.nextEnabled = false;
-    outcome.startEnabled = true;
-    outcome.startCaption = u"&Restart"_s;
-    outcome.focus = GapOutcome::Focus::Start;
+    outcome.phase = Phase::Complete;
+    outcome.focus = Focus::Start;
 }
 
 void GapRun::dodo(GapOutcome& outcome)
 {
-    if (gapClicked_ == 1)
+    if (gapClicked_)
         return;
     // Oke calls this only while a gap is open; one round over the gaps finds it.
     for (int step = 0; step <= lastGap_; ++step) {
@@ -187,7 +176,7 @@ void GapRun::dodo(GapOutcome& outcome)
 
 void GapRun::hiba(GapOutcome& outcome) const
 {
-    outcome.message = RunMessage::wrongAnswer();
+    outcome.message = Message::wrong();
     focusCurrentGap(outcome);
 }
 
@@ -196,14 +185,12 @@ GapOutcome GapRun::solution()
     GapOutcome outcome;
     if (!currentGapOpen())
         return outcome;
-    const QString& expected = expectedForm_[gapIndex_] =
-        expectedFormOf(material_, subjectIndex_, gapIndex_);
-    outcome.message = RunMessage::box(solutionText + expected, MessageStyle::Exclamation);
+    outcome.message = Message::solution(refreshExpectedForm());
     focusCurrentGap(outcome);
     return outcome;
 }
 
-GapOutcome GapRun::help() { return withMessage(answerEntry(), helpMessage(2)); }
+GapOutcome GapRun::help() { return withMessage(answerEntry(), Message::help()); }
 
 GapOutcome GapRun::answerEntry() const
 {
@@ -218,8 +205,8 @@ void GapRun::focusCurrentGap(GapOutcome& outcome) const { focusGap(gapIndex_, ou
 void GapRun::focusGap(int index, GapOutcome& outcome) const
 {
     if (index >= 0 && index <= lastGap_) {
-        outcome.focus = GapOutcome::Focus::Gap;
-        outcome.focusGap = index;
+        outcome.focus = Focus::Entry;
+        outcome.entry = index;
     }
 }
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "exercises/outcome_core.h"
 #include "gap_material.h"
-#include "shell/run_message.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,12 +15,12 @@
 // the verbs of the gaps, in any order, into the forms for that subject. A gap is tested on Enter
 // (Next) and when the learner leaves it after typing; a right form locks it and the focus moves on
 // to the next open gap unless the learner has just put it elsewhere. Each routine takes what
-// happened and returns what the window is to show; the state stays here.
+// happened and returns what it changed; the state stays here.
 namespace zelmo {
 
-// What one step of a gap run changes on the screen, in the order the window applies it: the
-// pieces, the gaps, Next before the box, the box, the buttons, then the focus.
-struct GapOutcome {
+// What one step of a gap run changes: besides the core (the box, the phase, Next, the focus, with
+// `entry` the gap the focus goes to), the pieces rewritten and the gaps that change.
+struct GapOutcome : OutcomeCore {
     enum class Look {
         Open,    // open for typing, in the open colours
         Solved,  // locked after a right answer, in the locked colours
@@ -33,26 +33,14 @@ struct GapOutcome {
         bool caretToEnd = false;
         friend bool operator==(const GapChange&, const GapChange&) = default;
     };
-    enum class Focus { Stay, Gap, Start };
 
-    std::vector<PieceText> pieces; // pieces rewritten
-    std::vector<GapChange> gaps;
-    bool nextOffBeforeMessage = false;
-    RunMessage message;
-    std::optional<bool> startEnabled;
-    std::optional<QString> startCaption;
-    std::optional<bool> nextEnabled;
-    Focus focus = Focus::Stay;
-    int focusGap = -1; // with Focus::Gap
-
-    bool focusesGap(int gap) const { return focus == Focus::Gap && focusGap == gap; }
+    std::vector<PieceText> pieces; // in the order they are written
+    std::vector<GapChange> gaps;   // in the order they change
 };
 
 class GapRun {
 public:
-    // `nextOffBeforeCompletion`: whether the last right answer disables Next before the
-    // completion message or only after it.
-    GapRun(const GapMaterial& material, bool nextOffBeforeCompletion);
+    explicit GapRun(const GapMaterial& material);
 
     const GapMaterial& material() const { return material_; }
 
@@ -76,49 +64,54 @@ public:
     // Where the keyboard goes back to after "&Char": the current gap, if it is open.
     GapOutcome answerEntry() const;
 
-    // The run's state.
+    // The run's state, read only.
     int gapIndex() const { return gapIndex_; }
     int solvedCount() const { return solvedCount_; }
     int subjectIndex() const { return subjectIndex_; }
-    int keyTyped() const { return keyTyped_; }
-    int gapClicked() const { return gapClicked_; }
+    bool keyTyped() const { return keyTyped_; }
+    bool gapClicked() const { return gapClicked_; }
     int lastGap() const { return lastGap_; }
     bool running() const { return running_; }
     bool gapOpen(int index) const;
     const QStringList& expectedForm() const { return expectedForm_; }
 
 private:
-    // Back to not started for the current subject: every gap locked, showing its verb.
+    // Change: back to not started for the current subject, every gap locked, showing its verb.
     void Change(GapOutcome& outcome);
     // Every gap with its verb, open or waiting for Start.
     void showEveryGap(GapOutcome::Look look, GapOutcome& outcome);
-    // Every occurrence of `find` in the current gap becomes one space, until none is left.
+    // sp: every occurrence of `find` in the current gap becomes one space, until none is left.
     QString sp(const QString& gapText, const QString& find, GapOutcome& outcome) const;
     // Tests the current gap: Oke when right, hiba when wrong.
     void testGap(const QString& gapText, GapOutcome& outcome);
-    // The current gap is right: lock it, count it, complete the exercise or move on.
+    // Oke ("OK"): the current gap is right; lock it, count it, complete the exercise or move on.
     void Oke(GapOutcome& outcome);
-    // On to the next open gap after the current one, wrapping to gap 0, unless the learner has
-    // just put the focus on a gap (`gapClicked`).
+    // dodo: on to the next open gap after the current one, wrapping to gap 0, unless the learner
+    // has just put the focus on a gap (`gapClicked`).
     void dodo(GapOutcome& outcome);
-    // The current gap is wrong: the wrong-answer message, and the gap gets the focus again.
+    // hiba ("mistake"): the current gap is wrong; the wrong-answer box, and the gap gets the
+    // focus again.
     void hiba(GapOutcome& outcome) const;
     void complete(GapOutcome& outcome);
     void focusCurrentGap(GapOutcome& outcome) const;
     void focusGap(int index, GapOutcome& outcome) const;
     bool currentGapOpen() const { return gapOpen(gapIndex_); }
+    // The current subject's form for the current gap, kept in expectedForm.
+    const QString& refreshExpectedForm();
 
     const GapMaterial& material_;
-    const bool nextOffBeforeCompletion_;
     std::vector<bool> open_;
     bool running_ = false; // Next is enabled
-    int gapIndex_ = 0;
-    int solvedCount_ = 0;
-    int subjectIndex_ = 0;
-    int keyTyped_ = 0;
-    int gapClicked_ = 0;
-    int lastGap_ = 0;
-    QStringList expectedForm_;
+    int gapIndex_ = 0;     // the current gap: the one that last got the focus, or dodo chose
+    int solvedCount_ = 0;  // gaps accepted since Start or the last subject chosen
+    int subjectIndex_ = 0; // the subject chosen, by its place in the list
+    // A key went down in a gap since the last test: arriving in a gap tests the one left.
+    bool keyTyped_ = false;
+    // The learner put the focus on a gap (click or arrival) since the last key: a right answer
+    // leaves the focus where it is.
+    bool gapClicked_ = false;
+    int lastGap_ = 0;          // the highest gap number
+    QStringList expectedForm_; // by gap: the form each gap was last tested against or shown
 };
 
 } // namespace zelmo

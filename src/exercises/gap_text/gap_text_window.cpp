@@ -6,6 +6,7 @@
 #include "entry/accent_keys.h"
 #include "entry/gap_field.h"
 #include "gap_rules.h"
+#include "gap_texts.h"
 #include "shell/shared.h"
 #include "shell/toolkit/accessible.h"
 #include "shell/toolkit/controls.h"
@@ -24,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString gapKey = u"al"_s; // the gap palette's one scheme
+const QString gapKey = u"al"_s; // "al": the key of the gap palette's one scheme
 
 QFont textFont() { return historicFont(u"Times New Roman"_s, 12); }
 
@@ -77,8 +78,7 @@ ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
                    .backColor = 0x00404040,
                    .text = legendText,
                    .description = legendDescription},
-        .words = {.complete = u"You have completed the exercise. If you want to restart it, "
-                              u"click the \"Restart\" button."_s,
+        .words = {.complete = gapTexts::completed,
                   .completeStyle = MessageStyle::Critical,
                   .completeBeeps = false,
                   .solutionStyle = MessageStyle::Exclamation},
@@ -89,24 +89,27 @@ ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
 GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& look,
                              const GapMaterial& material)
     : ExerciseWindow(layout)
-    , run_(material, look.nextOffBeforeCompletion)
+    , run_(material)
     , look_(look)
 {
     QWidget* area = client();
 
-    start_ = makeButton(area, u"Command1"_s, u"&Start"_s, twips(0, 0, 1095, 495), buttonFont());
-    onClick(start_, [this] { show(run_.start()); });
-    QPushButton* solutionButton =
-        makeButton(area, u"Command4"_s, u"S&olution"_s, twips(1080, 0, 1095, 495), buttonFont());
-    onClick(solutionButton, [this] { show(run_.solution()); });
-    QPushButton* helpButton =
-        makeButton(area, u"Command9"_s, u"&Help"_s, twips(2160, 0, 1095, 495), buttonFont());
-    onClick(helpButton, [this] { show(run_.help()); });
+    startButton_ =
+        makeButton(area, u"Command1"_s, startCaption, twips(0, 0, 1095, 495), buttonFont());
+    onClick(startButton_, [this] { presentStep(run_.start()); });
+    QPushButton* solutionButton = makeButton(area, u"Command4"_s, gapTexts::solutionCaption,
+                                             twips(1080, 0, 1095, 495), buttonFont());
+    onClick(solutionButton, [this] { presentStep(run_.solution()); });
+    QPushButton* helpButton = makeButton(area, u"Command9"_s, gapTexts::helpCaption,
+                                         twips(2160, 0, 1095, 495), buttonFont());
+    onClick(helpButton, [this] { presentStep(run_.help()); });
 
-    task_ = makeLabel(area, u"Label2"_s, QString(), twips(240, 600, 5175, 375), font(),
-                      {.foreColor = 0x00000000, .backColor = 0x00F0F0F0, .transparent = true});
-    subjects_ = makeDropDown(area, u"Combo1"_s, u"Subject"_s, look.comboPlace, font(), 0x0000C000);
-    onChoose(subjects_, [this] { show(run_.chooseSubject(subjects_->currentText())); });
+    taskLabel_ = makeLabel(area, u"Label2"_s, QString(), twips(240, 600, 5175, 375), font(),
+                           {.foreColor = 0x00000000, .backColor = 0x00F0F0F0, .transparent = true});
+    subjectList_ =
+        makeDropDown(area, u"Combo1"_s, gapTexts::subjectList, look.comboPlace, font(), 0x0000C000);
+    onChoose(subjectList_,
+             [this] { presentStep(run_.chooseSubject(subjectList_->currentText())); });
 
     const FrameLines& f = look.frame;
     makeLine(area, u"Line1"_s, {f.left, f.top}, {f.right, f.top});
@@ -134,7 +137,7 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
         gap->setBackColor(vbColor(look.gapBackColor));
         gap->setText(material.baseForms.value(qsizetype(i)));
         const int index = int(i);
-        gap->onGotFocus([this, index] { show(run_.gapEntered(index, currentGapText())); });
+        gap->onGotFocus([this, index] { presentStep(run_.gapEntered(index, currentGapText())); });
         gap->onClick([this] { run_.gapClickedAt(); });
         gap->onKeyDown([this](int, Qt::KeyboardModifiers) { run_.keyDownInGap(); });
         gap->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
@@ -143,23 +146,25 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
 
     nameGaps();
 
-    next_ = makeButton(area, u"Command2"_s, u"&Next"_s, look.nextPlace, buttonFont());
-    next_->setEnabled(false);
-    setDefaultButton(next_);
-    onClick(next_, [this] { show(run_.next(currentGapText())); });
+    nextButton_ =
+        makeButton(area, u"Command2"_s, gapTexts::nextCaption, look.nextPlace, buttonFont());
+    nextButton_->setEnabled(false);
+    setDefaultButton(nextButton_);
+    onClick(nextButton_, [this] { presentStep(run_.next(currentGapText())); });
+    setStepButtons(startButton_, nextButton_);
 
     // The gaps come first, so that gap i is stop i; then the buttons, the pieces and the list.
     std::vector<QWidget*> chain(gaps_.begin(), gaps_.end());
-    chain.insert(chain.end(), {start_, solutionButton});
+    chain.insert(chain.end(), {startButton_, solutionButton});
     chain.insert(chain.end(), goToButtons().begin(), goToButtons().end());
-    chain.insert(chain.end(), {exitButton(), next_, helpButton, charButton()});
+    chain.insert(chain.end(), {exitButton(), nextButton_, helpButton, charButton()});
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         if (int(i) == look.piecesBeforeList)
-            chain.push_back(subjects_);
+            chain.push_back(subjectList_);
         chain.push_back(pieces_[i]);
     }
     if (int(pieces_.size()) <= look.piecesBeforeList)
-        chain.push_back(subjects_);
+        chain.push_back(subjectList_);
     setTabChain(chain);
 }
 
@@ -167,76 +172,66 @@ void GapTextWindow::load()
 {
     ExerciseWindow::load();
     for (const GapSubject& subject : run_.material().subjects)
-        subjects_->addItem(subject.item);
-    subjects_->setCurrentIndex(run_.material().firstSubject);
+        subjectList_->addItem(subject.item);
+    subjectList_->setCurrentIndex(run_.material().firstSubject);
     setGapColors();
-    task_->setText(look_.task);
+    taskLabel_->setText(look_.task);
     // Locked, but in their stored colours and with their stored verbs.
     for (TextBox* gap : gaps_)
         gap->setLocked(true);
-    show(run_.load());
+    presentStep(run_.load());
 }
 
-void GapTextWindow::focusAnswerEntry() { show(run_.answerEntry()); }
+void GapTextWindow::focusAnswerEntry() { presentStep(run_.answerEntry()); }
+
+void GapTextWindow::focusEntry(int entry, bool afresh)
+{
+    Q_UNUSED(afresh); // the gap that gets the focus always comes from another control
+    if (TextBox* gap = gapAt(entry))
+        gap->setFocus();
+}
+
+TextBox* GapTextWindow::gapAt(int index) const
+{
+    return index >= 0 && std::size_t(index) < gaps_.size() ? gaps_[std::size_t(index)] : nullptr;
+}
 
 QString GapTextWindow::currentGapText() const
 {
-    const int index = run_.gapIndex();
-    return index >= 0 && std::size_t(index) < gaps_.size() ? gaps_[std::size_t(index)]->text()
-                                                           : QString();
+    const TextBox* gap = gapAt(run_.gapIndex());
+    return gap ? gap->text() : QString();
 }
 
-namespace {
-
-bool opensGap(const GapOutcome& outcome, int gap)
+void GapTextWindow::presentStep(const GapOutcome& step)
 {
-    return std::any_of(outcome.gaps.begin(), outcome.gaps.end(),
-                       [gap](const GapOutcome::GapChange& change) {
-                           return change.gap == gap && change.look == GapOutcome::Look::Open;
-                       });
+    present(step, {.underMessage = [&] { showPiecesAndGaps(step); },
+                   .comingOn = {},
+                   .goingOff = [&] { announceOpenedGap(step); }});
 }
 
-} // namespace
-
-void GapTextWindow::show(const GapOutcome& outcome)
+void GapTextWindow::showPiecesAndGaps(const GapOutcome& step)
 {
-    for (const PieceText& written : outcome.pieces)
+    for (const PieceText& written : step.pieces)
         if (written.piece >= 0 && std::size_t(written.piece) < pieces_.size())
             pieces_[std::size_t(written.piece)]->setText(written.text);
-    if (!outcome.pieces.empty())
+    if (!step.pieces.empty())
         nameGaps();
-    for (const GapOutcome::GapChange& change : outcome.gaps)
+    for (const GapOutcome::GapChange& change : step.gaps)
         showGap(change);
-    if (outcome.nextOffBeforeMessage)
-        next_->setEnabled(false);
-    showMessage(outcome.message);
-    // Next goes off before Start comes on, and on after Start goes off, so that the focus never
-    // falls to a button that is about to change.
-    if (outcome.nextEnabled == false)
-        next_->setEnabled(false);
-    if (outcome.startEnabled)
-        start_->setEnabled(*outcome.startEnabled);
-    if (outcome.startCaption)
-        start_->setText(*outcome.startCaption);
-    if (outcome.nextEnabled == true)
-        next_->setEnabled(true);
-    switch (outcome.focus) {
-    case GapOutcome::Focus::Stay:
-        break;
-    case GapOutcome::Focus::Gap:
-        if (outcome.focusGap >= 0 && std::size_t(outcome.focusGap) < gaps_.size()) {
-            TextBox* gap = gaps_[std::size_t(outcome.focusGap)];
-            gap->setFocus();
-            // The gaps open (Start) where the focus may already be: the gap that gets it is
-            // announced.
-            if (opensGap(outcome, outcome.focusGap))
-                announce(this, gap->accessibleName() + QStringLiteral(", ") + gap->text());
-        }
-        break;
-    case GapOutcome::Focus::Start:
-        start_->setFocus();
-        break;
-    }
+}
+
+void GapTextWindow::announceOpenedGap(const GapOutcome& step)
+{
+    if (step.focus != Focus::Entry)
+        return;
+    TextBox* gap = gapAt(step.entry);
+    const bool opened = std::any_of(
+        step.gaps.begin(), step.gaps.end(), [&step](const GapOutcome::GapChange& change) {
+            return change.gap == step.entry && change.look == GapOutcome::Look::Open;
+        });
+    // The gaps open (Start) where the focus may already be: the gap that gets it is announced.
+    if (gap && opened)
+        announce(this, gap->accessibleName() + QStringLiteral(", ") + gap->text());
 }
 
 void GapTextWindow::nameGaps()
@@ -250,9 +245,10 @@ void GapTextWindow::nameGaps()
 
 void GapTextWindow::showGap(const GapOutcome::GapChange& change)
 {
-    if (change.gap < 0 || std::size_t(change.gap) >= gaps_.size())
+    TextBox* shown = gapAt(change.gap);
+    if (!shown)
         return;
-    TextBox& gap = *gaps_[std::size_t(change.gap)];
+    TextBox& gap = *shown;
     if (change.text)
         gap.setText(*change.text);
     if (change.look) {

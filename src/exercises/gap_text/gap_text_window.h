@@ -51,8 +51,6 @@ struct GapWindowLook {
     FrameLines frame;     // Line1..Line4
     quint32 gapBackColor; // the gaps' stored background, &H00BBGGRR
     bool piecesLocked;    // the pieces are read-only, or plain boxes nothing reads
-    // Whether the last right answer disables Next before the completion message or after it.
-    bool nextOffBeforeCompletion;
     // In the tab order the gaps come first, then the buttons, then the pieces; this many of
     // the pieces come before Combo1, the rest after it.
     int piecesBeforeList;
@@ -70,22 +68,27 @@ public:
 
 protected:
     void focusAnswerEntry() override;
+    void focusEntry(int entry, bool afresh) override;
 
 private:
-    // The screen after a step of the run.
-    void show(const GapOutcome& outcome);
+    // The screen after a step of the run: the frame shows its core, with the pieces and the gaps
+    // under its box and, once the focus has moved, the gap that opened where the focus was.
+    void presentStep(const GapOutcome& step);
+    void showPiecesAndGaps(const GapOutcome& step);
     void showGap(const GapOutcome::GapChange& change);
+    void announceOpenedGap(const GapOutcome& step);
+    TextBox* gapAt(int index) const;
     QString currentGapText() const;
     void nameGaps(); // each gap by its number and the text around it
 
     GapRun run_;
     const GapWindowLook look_;
-    std::vector<TextBox*> pieces_;
-    std::vector<TextBox*> gaps_;
-    QPushButton* start_;
-    QPushButton* next_;
-    QComboBox* subjects_;
-    QLabel* task_;
+    std::vector<TextBox*> pieces_; // Text2(0), Text2(1), ...: the fixed words of the text
+    std::vector<TextBox*> gaps_;   // Text1(0), Text1(1), ...
+    QPushButton* startButton_;     // Command1, Start and Restart
+    QPushButton* nextButton_;      // Command2, the default button: tests the current gap
+    QComboBox* subjectList_;       // Combo1
+    QLabel* taskLabel_;            // Label2, what the exercise asks
 };
 
 } // namespace zelmo

@@ -34,7 +34,6 @@ GapWindowLook D3Window::look()
         .frame = {.left = 120, .top = 1080, .right = 9120, .bottom = 3600},
         .gapBackColor = 0x00C0C0FF,
         .piecesLocked = true,
-        .nextOffBeforeCompletion = false,
         .piecesBeforeList = 13, // pieces 13 and 14 come after the list
     };
 }

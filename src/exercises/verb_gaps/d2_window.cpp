@@ -35,7 +35,6 @@ GapWindowLook D2Window::look()
         .frame = {.left = 0, .top = 1320, .right = 9240, .bottom = 3480},
         .gapBackColor = 0x00BBC0FF,
         .piecesLocked = false,
-        .nextOffBeforeCompletion = true,
         .piecesBeforeList = 13, // all of them
     };
 }
