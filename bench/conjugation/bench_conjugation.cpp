@@ -9,6 +9,7 @@
 // Run: QT_QPA_PLATFORM=offscreen bench_conjugation [repetitions]
 #include "entry/accent_keys.h"
 #include "exercises/conjugation/conjugation.h"
+#include "exercises/conjugation/d1_texts.h"
 #include "exercises/conjugation/d1_window.h"
 #include "exercises/conjugation/drill.h"
 #include "exercises/conjugation/verb_bank.h"
@@ -83,14 +84,14 @@ template <std::size_t N> qsizetype formAll(const std::array<BankVerb, N>& bank)
 int drillRun(QString& log)
 {
     ConjugationDrill drill;
-    drill.plusMode = 1;
+    drill.usePlusMode();
     drill.start(true);
     log.clear();
     int items = 0;
     while (drill.kovetkezo(0, drill.highestPosition(), true)) {
         if (!drill.contr(QLatin1Char(' ') + drill.solution()))
             return -1;
-        log += drill.tovabb();
+        log += texts::logEntry(drill.tovabb());
         ++items;
     }
     return items;

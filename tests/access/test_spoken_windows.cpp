@@ -192,7 +192,7 @@ private Q_SLOTS:
             const bool asking = Step(step) != Step::Opened && Step(step) != Step::Ended;
             QCOMPARE(person.isEmpty(), !asking);
             if (asking) {
-                const QString pronoun = pronouns.at(d1->run().drill().person - 1);
+                const QString pronoun = pronouns.at(d1->run().drill().person() - 1);
                 QVERIFY2(person.startsWith(pronoun + u','), qPrintable(person));
                 QVERIFY(spokenName(control(shown, u"Text1"_s)).contains(person));
             }

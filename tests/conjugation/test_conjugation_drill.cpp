@@ -7,6 +7,7 @@
 #include "support/fixed_draws.h"
 
 #include <QTest>
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <utility>
@@ -21,7 +22,7 @@ struct RunResult {
     int items = 0;
     std::set<int> positions;
     std::set<std::pair<int, int>> pairs; // (position, person)
-    QString log;
+    std::vector<RightAnswer> logged;
 };
 
 // Answers every item right at the first attempt until the run ends.
@@ -30,11 +31,11 @@ RunResult answerAllRight(ConjugationDrill& drill, bool mixed)
     RunResult result;
     while (drill.kovetkezo(0, drill.highestPosition(), mixed) && result.items < 1000) {
         ++result.items;
-        result.positions.insert(drill.itemIndex);
-        result.pairs.insert({drill.itemIndex, drill.person});
+        result.positions.insert(drill.itemIndex());
+        result.pairs.insert({drill.itemIndex(), drill.person()});
         if (!drill.contr(QLatin1Char(' ') + drill.solution()))
             break;
-        result.log += drill.tovabb();
+        result.logged.push_back(drill.tovabb());
     }
     return result;
 }
@@ -71,14 +72,15 @@ private Q_SLOTS:
         QFETCH(int, target);
         QFETCH(QList<int>, undrawable);
         ConjugationDrill drill;
-        drill.plusMode = plusMode;
-        drill.person = person;
+        if (plusMode == 1)
+            drill.usePlusMode();
+        drill.setPerson(person);
         drill.start(person == 0);
-        QCOMPARE(drill.targetCount, target);
+        QCOMPARE(drill.targetCount(), target);
         for (int position = 0; position <= drill.highestPosition(); ++position) {
-            QCOMPARE(drill.bank.drawable(position), !undrawable.contains(position));
+            QCOMPARE(drill.bank().drawable(position), !undrawable.contains(position));
             // Pruning empties the verb only; the code stays.
-            QVERIFY(!drill.bank.code(position).isEmpty());
+            QVERIFY(!drill.bank().code(position).isEmpty());
         }
     }
 
@@ -88,16 +90,16 @@ private Q_SLOTS:
     {
         ConjugationDrill drill;
         drill.start(true);
-        QCOMPARE(drill.bank.verb(2), QStringLiteral("keres"));
-        QCOMPARE(drill.bank.verb(3), QStringLiteral("főz"));
-        QCOMPARE(drill.bank.verb(7), QStringLiteral("olvas"));
-        QCOMPARE(drill.bank.verb(15), QStringLiteral("hoz"));
-        drill.plusMode = 1;
+        QCOMPARE(drill.bank().verb(2), QStringLiteral("keres"));
+        QCOMPARE(drill.bank().verb(3), QStringLiteral("főz"));
+        QCOMPARE(drill.bank().verb(7), QStringLiteral("olvas"));
+        QCOMPARE(drill.bank().verb(15), QStringLiteral("hoz"));
+        drill.usePlusMode();
         drill.start(true);
-        QCOMPARE(drill.bank.verb(2), QStringLiteral("fizet"));
-        QCOMPARE(drill.bank.verb(3), QStringLiteral("kér"));
-        QCOMPARE(drill.bank.verb(7), QStringLiteral("gépel"));
-        QCOMPARE(drill.bank.verb(15), QStringLiteral("akar"));
+        QCOMPARE(drill.bank().verb(2), QStringLiteral("fizet"));
+        QCOMPARE(drill.bank().verb(3), QStringLiteral("kér"));
+        QCOMPARE(drill.bank().verb(7), QStringLiteral("gépel"));
+        QCOMPARE(drill.bank().verb(15), QStringLiteral("akar"));
     }
 
     void standardItemsNeverDoubleAConsonant()
@@ -109,7 +111,7 @@ private Q_SLOTS:
                 if (!mayBeDrawn(position, person))
                     continue;
                 const QString form =
-                    conjugate(drill.bank.verb(position), drill.bank.code(position), person);
+                    conjugate(drill.bank().verb(position), drill.bank().code(position), person);
                 QVERIFY2(!form.contains(QStringLiteral("ss")) &&
                              !form.contains(QStringLiteral("zz")),
                          qPrintable(form));
@@ -122,13 +124,13 @@ private Q_SLOTS:
     void standardBankLeavesTheRestOfTheExtendedOne()
     {
         ConjugationDrill drill;
-        drill.plusMode = 1;
+        drill.usePlusMode();
         drill.start(true);
-        drill.plusMode = 0;
+        drill.change();
         drill.start(true);
-        QCOMPARE(drill.bank.verb(20), QStringLiteral("mutat"));
-        QCOMPARE(drill.bank.verb(21), QStringLiteral("mond"));
-        QCOMPARE(drill.bank.verb(37), QStringLiteral("vezet"));
+        QCOMPARE(drill.bank().verb(20), QStringLiteral("mutat"));
+        QCOMPARE(drill.bank().verb(21), QStringLiteral("mond"));
+        QCOMPARE(drill.bank().verb(37), QStringLiteral("vezet"));
         const RunResult run = answerAllRight(drill, true);
         QCOMPARE(run.items, 21);
         QCOMPARE(*run.positions.rbegin(), 20);
@@ -152,12 +154,12 @@ private Q_SLOTS:
             for (double within : {0.0, 0.5, 0.999}) {
                 FixedDraws draws({(share + within) / eligible});
                 ConjugationDrill drill;
-                drill.person = person;
+                drill.setPerson(person);
                 drill.start(person == 0);
                 QVERIFY(drill.kovetkezo(0, 20, person == 0));
-                QVERIFY(mayBeDrawn(drill.itemIndex, drill.person));
-                QVERIFY(person == 0 || drill.person == person);
-                reached.insert({drill.itemIndex, drill.person});
+                QVERIFY(mayBeDrawn(drill.itemIndex(), drill.person()));
+                QVERIFY(person == 0 || drill.person() == person);
+                reached.insert({drill.itemIndex(), drill.person()});
             }
             QCOMPARE(int(reached.size()), share + 1);
         }
@@ -198,26 +200,28 @@ private Q_SLOTS:
         if (stuckAt >= 0)
             draws.emplace(std::vector<double>{stuckAt});
         ConjugationDrill drill;
-        drill.plusMode = plusMode;
-        drill.person = person;
+        if (plusMode == 1)
+            drill.usePlusMode();
+        drill.setPerson(person);
         drill.start(person == 0);
         const RunResult run = answerAllRight(drill, person == 0);
         QCOMPARE(run.items, items);
         QCOMPARE(int(run.positions.size()), items);
-        QCOMPARE(drill.correctCount, items);
+        QCOMPARE(drill.correctCount(), items);
         for (const auto& [position, drawnPerson] : run.pairs) {
             QVERIFY(mayBeDrawn(position, drawnPerson));
             QVERIFY(person == 0 || drawnPerson == person);
         }
-        QCOMPARE(run.log.count(QStringLiteral("; ")), items);
-        QVERIFY(!run.log.contains(QLatin1Char('*')));
+        QCOMPARE(int(run.logged.size()), items);
+        QVERIFY(std::none_of(run.logged.begin(), run.logged.end(),
+                             [](const RightAnswer& right) { return right.afterWrongTry; }));
     }
 
     void wrongThenRightIsAnErrorAndNotUsedUp()
     {
         FixedDraws draws({0.0});
         ConjugationDrill drill;
-        drill.person = 1;
+        drill.setPerson(1);
         drill.start(false);
         QVERIFY(drill.kovetkezo(0, 20, false));
         QCOMPARE(drill.verb(), QStringLiteral("ismer"));
@@ -226,18 +230,18 @@ private Q_SLOTS:
         QVERIFY(!drill.contr(QStringLiteral("Ismerem")));
         drill.rossz();
         QVERIFY(drill.contr(QStringLiteral("  ismerem  ")));
-        QCOMPARE(drill.tovabb(), QStringLiteral("ismerem*; "));
-        QCOMPARE(drill.errorCount, 1);
-        QCOMPARE(drill.correctCount, 0);
-        QCOMPARE(drill.errorFlag, 0);
-        QVERIFY(drill.bank.drawable(0));
+        QCOMPARE(drill.tovabb(), (RightAnswer{QStringLiteral("ismerem"), true}));
+        QCOMPARE(drill.errorCount(), 1);
+        QCOMPARE(drill.correctCount(), 0);
+        QCOMPARE(drill.errorFlag(), false);
+        QVERIFY(drill.bank().drawable(0));
         // The same verb comes again, and now counts.
         QVERIFY(drill.kovetkezo(0, 20, false));
-        QCOMPARE(drill.itemIndex, 0);
+        QCOMPARE(drill.itemIndex(), 0);
         QVERIFY(drill.contr(QStringLiteral("ismerem")));
-        QCOMPARE(drill.tovabb(), QStringLiteral("ismerem; "));
-        QCOMPARE(drill.correctCount, 1);
-        QVERIFY(!drill.bank.drawable(0));
+        QCOMPARE(drill.tovabb(), (RightAnswer{QStringLiteral("ismerem"), false}));
+        QCOMPARE(drill.correctCount(), 1);
+        QVERIFY(!drill.bank().drawable(0));
     }
 
     void answerComparison_data()
@@ -263,7 +267,7 @@ private Q_SLOTS:
         QFETCH(bool, right);
         FixedDraws draws({3.5 / 21});
         ConjugationDrill drill;
-        drill.person = 1;
+        drill.setPerson(1);
         drill.start(false);
         QVERIFY(drill.kovetkezo(0, 20, false));
         QCOMPARE(drill.solution(), QStringLiteral("főzöm"));
@@ -278,25 +282,32 @@ private Q_SLOTS:
         QVERIFY(drill.kovetkezo(0, 20, true));
         drill.rossz();
         drill.start(true);
-        QCOMPARE(drill.errorFlag, 0);
+        QCOMPARE(drill.errorFlag(), false);
         drill.rossz();
         drill.change();
-        QCOMPARE(drill.errorFlag, 0);
-        QCOMPARE(drill.plusMode, 0);
-        QCOMPARE(drill.targetCount, 0);
+        QCOMPARE(drill.errorFlag(), false);
+        QCOMPARE(drill.plusMode(), false);
+        QCOMPARE(drill.targetCount(), 0);
     }
 
-    // Should the bank hold nothing more to draw before the target is reached, the run ends
+    // Should the range drawn from hold nothing more before the target is reached, the run ends
     // instead of drawing for ever.
     void nothingLeftToDrawEndsTheRun()
     {
         ConjugationDrill drill;
-        drill.person = 4;
+        drill.setPerson(4);
         drill.start(false);
-        drill.targetCount = 38;
-        const RunResult run = answerAllRight(drill, false);
-        QCOMPARE(run.items, 17);
-        QVERIFY(!drill.kovetkezo(0, 20, false));
+        QCOMPARE(drill.targetCount(), 17);
+        int items = 0;
+        while (drill.kovetkezo(0, 5, false) && items < 1000) {
+            QVERIFY(drill.contr(drill.solution()));
+            drill.tovabb();
+            ++items;
+        }
+        // Positions 0-5 but 2 and 3, which mi is never drawn with.
+        QCOMPARE(items, 4);
+        QVERIFY(drill.correctCount() < drill.targetCount());
+        QVERIFY(!drill.kovetkezo(0, 5, false));
     }
 };
 

@@ -161,21 +161,21 @@ private Q_SLOTS:
         engine.tovek(QStringLiteral("tanul"), 3);
         engine.ragok();
         engine.alap2(3);
-        QCOMPARE(engine.solution, QStringLiteral("tanulja"));
+        QCOMPARE(engine.solution(), QStringLiteral("tanulja"));
 
         engine.code2(QStringLiteral("900000"));
         engine.tovek(QStringLiteral("vár"), 3);
         engine.ragok();
         engine.alap2(3);
-        QCOMPARE(engine.suffix, QString());
-        QCOMPARE(engine.solution, QStringLiteral("vár"));
+        QCOMPARE(engine.suffix(), QString());
+        QCOMPARE(engine.solution(), QStringLiteral("vár"));
 
         engine.code2(QStringLiteral("108000"));
         engine.tovek(QStringLiteral("kér"), 4);
         engine.ragok();
         engine.alap2(4);
-        QCOMPARE(engine.solution, QStringLiteral("kér"));
-        QCOMPARE(engine.suffixes[0], QStringLiteral("em"));
+        QCOMPARE(engine.solution(), QStringLiteral("kér"));
+        QCOMPARE(engine.suffixes()[0], QStringLiteral("em"));
     }
 
     void cuts_data()
@@ -210,13 +210,13 @@ private Q_SLOTS:
         QFETCH(QString, verb);
         Conjugation engine;
         engine.csere(verb);
-        QTEST(engine.cutStem, "csere");
+        QTEST(engine.cutStem(), "csere");
         engine.csere2(verb);
-        QTEST(engine.cutStem, "csere2");
+        QTEST(engine.cutStem(), "csere2");
         engine.csere3(verb);
-        QTEST(engine.cutStem, "csere3");
+        QTEST(engine.cutStem(), "csere3");
         engine.csere4(verb);
-        QTEST(engine.cutStem, "csere4");
+        QTEST(engine.cutStem(), "csere4");
     }
 
     // code2 reads the digits by position; a short or broken code matches no rule and so forms
@@ -225,12 +225,12 @@ private Q_SLOTS:
     {
         Conjugation engine;
         engine.code2(QStringLiteral("123456"));
-        QCOMPARE(engine.vowelClass, 1);
-        QCOMPARE(engine.digit2, 2);
-        QCOMPARE(engine.jClass, 3);
-        QCOMPARE(engine.dropVowel, 4);
-        QCOMPARE(engine.digit5, 5);
-        QCOMPARE(engine.stemCut, 6);
+        QCOMPARE(engine.vowelClass(), 1);
+        QCOMPARE(engine.digit2(), 2);
+        QCOMPARE(engine.jClass(), 3);
+        QCOMPARE(engine.dropVowel(), 4);
+        QCOMPARE(engine.digit5(), 5);
+        QCOMPARE(engine.stemCut(), 6);
         QCOMPARE(conjugate(QStringLiteral("tanul"), QStringLiteral("x"), 1),
                  QStringLiteral("tanul"));
         QCOMPARE(conjugate(QStringLiteral("tanul"), QString(), 6), QStringLiteral("tanul"));

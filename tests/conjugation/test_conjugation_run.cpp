@@ -18,61 +18,60 @@ using zelmo::testing::onOff;
 
 namespace {
 
-QString focusName(Outcome::Focus focus)
+QString focusName(Focus focus)
 {
     switch (focus) {
-    case Outcome::Focus::Stay:
+    case Focus::Stay:
         return {};
-    case Outcome::Focus::Start:
+    case Focus::Start:
         return u"start"_s;
-    case Outcome::Focus::Answer:
+    case Focus::Entry:
         return u"answer"_s;
-    case Outcome::Focus::AnswerAfresh:
+    case Focus::EntryAfresh:
         return u"answer afresh"_s;
     }
     return {};
 }
 
-// One line for an outcome, in the order d1 applies it; "-" for nothing at all. A heading is
-// written by its first word (the sub-exercise) and its pronoun.
+// One line for an outcome, in the order d1 shows it; "-" for nothing at all. A heading is
+// written by the sub-exercise it names.
 QString describe(const Outcome& outcome)
 {
     QStringList parts;
-    if (outcome.focusBeforeMessage != Outcome::Focus::Stay)
-        parts << u"focus first "_s + focusName(outcome.focusBeforeMessage);
-    if (outcome.logCleared)
-        parts << u"clear log"_s;
-    if (!outcome.logEntry.isEmpty())
-        parts << u"log '%1'"_s.arg(outcome.logEntry);
-    if (outcome.rightCount)
-        parts << u"right '%1'"_s.arg(*outcome.rightCount);
-    if (outcome.wrongCount)
-        parts << u"wrong '%1'"_s.arg(*outcome.wrongCount);
-    if (outcome.answer)
-        parts << u"answer '%1'"_s.arg(*outcome.answer);
+    if (outcome.entryFirst)
+        parts << u"focus first answer"_s;
+    if (outcome.scoresCleared)
+        parts << u"clear scores"_s;
+    if (outcome.logged)
+        parts << u"log '%1'%2"_s.arg(outcome.logged->answer, outcome.logged->afterWrongTry
+                                                                 ? u" after a wrong try"_s
+                                                                 : QString());
+    if (outcome.correctCount)
+        parts << u"right %1"_s.arg(*outcome.correctCount);
+    if (outcome.errorCount)
+        parts << u"wrong %1"_s.arg(*outcome.errorCount);
     if (outcome.verb)
         parts << u"verb '%1'"_s.arg(*outcome.verb);
     if (outcome.message)
         parts << testing::describeMessage(outcome.message);
     if (outcome.heading)
-        parts << u"heading '%1'"_s.arg(*outcome.heading);
+        parts << (outcome.heading->opening ? u"opening heading"_s
+                                           : u"heading %1"_s.arg(outcome.heading->person));
     if (outcome.person)
         parts << u"person %1"_s.arg(*outcome.person);
-    if (outcome.framed)
-        parts << onOff(u"frame"_s, *outcome.framed);
+    if (outcome.frameShown)
+        parts << u"frame on"_s;
     if (outcome.countersShown)
         parts << onOff(u"counters"_s, *outcome.countersShown);
     if (outcome.plusOffered)
         parts << onOff(u"plus"_s, *outcome.plusOffered);
-    if (outcome.startEnabled)
-        parts << onOff(u"start"_s, *outcome.startEnabled);
-    if (outcome.startCaption)
-        parts << testing::captioned(*outcome.startCaption);
+    if (outcome.phase)
+        parts << testing::describePhase(*outcome.phase);
     if (outcome.nextEnabled)
         parts << onOff(u"next"_s, *outcome.nextEnabled);
     if (outcome.chosen)
         parts << u"chosen %1"_s.arg(*outcome.chosen);
-    if (outcome.focus != Outcome::Focus::Stay)
+    if (outcome.focus != Focus::Stay)
         parts << u"focus "_s + focusName(outcome.focus);
     return testing::inOneLine(parts);
 }
@@ -103,14 +102,10 @@ QString play(ConjugationRun& run, const QString& event)
     return u"unknown event "_s + event;
 }
 
-const QString heading = u"Put in the correct suffixes (definite conjugation: "_s;
-
-QString changed(const QString& sub, const QString& pronoun, int chosen)
+QString changed(int chosen)
 {
-    return u"clear log; right ''; wrong ''; answer ''; verb ''; heading '%1%2%3)'; person 0; "
-           u"counters off; plus on; start on; caption Start; next off; chosen %4; focus start"_s
-               .arg(sub, heading, pronoun)
-               .arg(chosen);
+    return u"clear scores; verb ''; heading %1; person 0; counters off; plus on; Start on; next "
+           u"off; chosen %1; focus start"_s.arg(chosen);
 }
 
 } // namespace
@@ -125,66 +120,59 @@ private Q_SLOTS:
         // correctCount, errorCount, targetCount, mixed mode, Next on
         QTest::addColumn<QList<int>>("state");
 
-        const QString loaded = u"load => heading '1. Put in the correct suffixes (definite "
-                               u"conjugation):'; chosen 0; focus start"_s;
+        const QString loaded = u"load => opening heading; chosen 0; focus start"_s;
         const auto startedOn = [](const QString& verb, int person) {
-            return u"start => clear log; right ''; wrong ''; answer ' %1'; verb '  %1'; person "
-                   u"%2; frame on; start off; next on; focus answer afresh"_s.arg(verb)
+            return u"start => clear scores; verb '%1'; person %2; frame on; Start off; next on; "
+                   u"focus answer afresh"_s.arg(verb)
                        .arg(person);
         };
         const QString started = startedOn(u"ismer"_s, 1);
         const auto ended = [](int count, const QString& last) {
-            return u"right*%1 => focus first answer; log '%2; '; right '%1'; answer ''; verb ''; "
-                   u"completed; person 0; start on; caption Restart; next off; focus start"_s
-                       .arg(count)
+            return u"right*%1 => focus first answer; log '%2'; right %1; verb ''; completed; "
+                   u"person 0; Restart on; next off; focus start"_s.arg(count)
                        .arg(last);
         };
-        const auto plussed = [](const QString& sub, const QString& pronoun) {
-            return u"plus => clear log; right ''; wrong ''; answer ''; verb ''; heading '%1%2%3)'; "
-                   u"person 0; counters on; plus off; start on; caption Start; next off; focus "
-                   u"start"_s.arg(sub, heading, pronoun);
+        const auto plussed = [](int chosen) {
+            return u"plus => clear scores; verb ''; heading %1; person 0; counters on; plus off; "
+                   u"Start on; next off; focus start"_s.arg(chosen);
         };
         QTest::newRow("all persons from the start, right at once")
             << QStringList{loaded, started,
-                           u"right => focus first answer; log 'ismerem; '; right '1'; answer "
-                           u"' tanít'; verb '  tanít'; person 1; focus "
-                           u"answer afresh"_s}
+                           u"right => focus first answer; log 'ismerem'; right 1; verb 'tanít'; "
+                           u"person 1; focus answer afresh"_s}
             << QList<int>{1, 0, 21, 1, 1};
         QTest::newRow("a wrong try, then right: counted as an error, the item stays")
             << QStringList{loaded,
                            started,
                            u"wrong => wrong answer"_s,
                            u"wrong => wrong answer"_s,
-                           u"right => focus first answer; log 'ismerem*; '; wrong '1'; answer "
-                           u"' ismer'; verb '  ismer'; person 1; focus answer afresh"_s,
+                           u"right => focus first answer; log 'ismerem' after a wrong try; wrong "
+                           u"1; verb 'ismer'; person 1; focus answer afresh"_s,
                            u"solution => solution 'ismerem'; focus answer"_s}
             << QList<int>{0, 1, 21, 1, 1};
         QTest::newRow("a choice discards the run")
-            << QStringList{loaded, started, u"right"_s,
-                           u"choose 2 => "_s + changed(u"1b. "_s, u"te"_s, 2)}
+            << QStringList{loaded, started, u"right"_s, u"choose 2 => "_s + changed(2)}
             << QList<int>{0, 0, 0, 0, 0};
         QTest::newRow("choices, and the menu's all persons")
-            << QStringList{loaded, u"choose 6 => "_s + changed(u"1f. "_s, u"ők"_s, 6),
-                           u"choose 0 => "_s + changed(u"1.  "_s, QString(), 0),
-                           u"choose 3 => "_s + changed(u"1c. "_s, u"ő"_s, 3),
-                           u"mixed => chosen 0"_s}
+            << QStringList{loaded, u"choose 6 => "_s + changed(6), u"choose 0 => "_s + changed(0),
+                           u"choose 3 => "_s + changed(3), u"mixed => chosen 0"_s}
             << QList<int>{0, 0, 0, 1, 0};
         QTest::newRow("Plus: the extended bank with the counters")
-            << QStringList{loaded, u"choose 1 => "_s + changed(u"1a. "_s, u"én"_s, 1),
-                           plussed(u"1a. "_s, u"én"_s), startedOn(u"tanul"_s, 1)}
+            << QStringList{loaded, u"choose 1 => "_s + changed(1), plussed(1),
+                           startedOn(u"tanul"_s, 1)}
             << QList<int>{0, 0, 38, 0, 1};
         QTest::newRow("before Start: no solution; Help and Char go to the answer box")
             << QStringList{loaded, u"solution => -"_s, u"help => help; focus answer"_s,
                            u"char => focus answer"_s}
             << QList<int>{0, 0, 0, 1, 0};
         QTest::newRow("a standard run for mi ends at its pruned target")
-            << QStringList{loaded, u"choose 4 => "_s + changed(u"1d. "_s, u"mi"_s, 4),
-                           startedOn(u"ismer"_s, 4), ended(17, u"mutatjuk"_s), u"solution => -"_s}
+            << QStringList{loaded, u"choose 4 => "_s + changed(4), startedOn(u"ismer"_s, 4),
+                           ended(17, u"mutatjuk"_s), u"solution => -"_s}
             << QList<int>{0, 0, 0, 0, 0};
         QTest::newRow("an extended run for mi ends with every verb mi may take")
             << QStringList{loaded,
-                           u"choose 4 => "_s + changed(u"1d. "_s, u"mi"_s, 4),
-                           plussed(u"1d. "_s, u"mi"_s),
+                           u"choose 4 => "_s + changed(4),
+                           plussed(4),
                            startedOn(u"tanul"_s, 4),
                            ended(34, u"vezetjük"_s),
                            startedOn(u"tanul"_s, 4)}
@@ -198,7 +186,7 @@ private Q_SLOTS:
         ConjugationRun run;
         testing::playSteps(steps, [&run](const QString& event) { return play(run, event); });
         const ConjugationDrill& drill = run.drill();
-        QCOMPARE((QList<int>{drill.correctCount, drill.errorCount, drill.targetCount,
+        QCOMPARE((QList<int>{drill.correctCount(), drill.errorCount(), drill.targetCount(),
                              run.mixedMode() ? 1 : 0, run.asking() ? 1 : 0}),
                  state);
     }

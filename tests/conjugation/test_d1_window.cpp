@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <memory>
+#include <optional>
 #include <set>
 
 using namespace zelmo;
@@ -423,6 +424,59 @@ private Q_SLOTS:
         QCOMPARE(answerAllRight(), items);
     }
 
+    // The order a learner can see at the end of a run, the last answer sent with the mouse on
+    // Next: while the end box is open, the answer is logged and counted, the answer box stands
+    // emptied with the focus, the last person's picture still shows and Start is still off;
+    // after the box, the picture goes, Restart comes on with the focus and Next goes off.
+    void theEndOfARunInItsOrder()
+    {
+        FixedDraws draws({0.0});
+        click("Command14"); // 1d: 17 items
+        click("Command1");
+        for (int item = 1; item < 17; ++item)
+            answerRight();
+        QTest::keyClicks(answerBox(), keysFor(window->run().drill().solution().mid(
+                                          window->run().drill().verb().size())));
+        struct Seen {
+            qsizetype logged;
+            QString count;
+            QString answer;
+            QWidget* focus;
+            bool picture;
+            bool nextOn;
+            bool startOn;
+            QString start;
+        };
+        std::optional<Seen> seen;
+        messages->whileOpen = [&](const RecordedMessage&) {
+            seen = Seen{log().count(u"; "_s),
+                        label("Label1")->text(),
+                        answerBox()->text(),
+                        QApplication::focusWidget(),
+                        get<PictureBox>("Image7")->picture() != nullptr,
+                        button("Command2")->isEnabled(),
+                        button("Command1")->isEnabled(),
+                        button("Command1")->text()};
+        };
+        click("Command2");
+        QVERIFY(seen);
+        QCOMPARE(messages->last().text, accomplished);
+        QCOMPARE(seen->logged, 17);
+        QCOMPARE(seen->count, u"17"_s);
+        QCOMPARE(seen->answer, QString());
+        QCOMPARE(seen->focus, answerBox());
+        QVERIFY(seen->picture);
+        QVERIFY(seen->nextOn);
+        QVERIFY(!seen->startOn);
+        QCOMPARE(seen->start, u"&Start"_s);
+
+        QVERIFY(!get<PictureBox>("Image7")->picture());
+        QVERIFY(button("Command1")->isEnabled());
+        QCOMPARE(button("Command1")->text(), u"&Restart"_s);
+        QCOMPARE(QApplication::focusWidget(), button("Command1"));
+        QVERIFY(!button("Command2")->isEnabled());
+    }
+
     void solutionAndHelp()
     {
         click("Command4"); // before Start: nothing
@@ -525,7 +579,7 @@ private Q_SLOTS:
     {
         FixedDraws draws({0.99});
         click("Command1");
-        QVERIFY(window->run().drill().person == 6);
+        QVERIFY(window->run().drill().person() == 6);
         click("Command9");
         QCOMPARE(label("Label2")->text(),
                  QStringLiteral("1.  Put in the correct suffixes (definite conjugation: )"));
@@ -567,9 +621,9 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(!button("Command9")->isHidden());
         QVERIFY(!button("Command5")->isEnabled());
-        QCOMPARE(window->run().drill().plusMode, 0);
+        QCOMPARE(window->run().drill().plusMode(), false);
         click("Command1");
-        QCOMPARE(window->run().drill().targetCount, 21);
+        QCOMPARE(window->run().drill().targetCount(), 21);
     }
 };
 

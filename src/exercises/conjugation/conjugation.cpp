@@ -50,77 +50,77 @@ Consonant jConsonant(int jClass)
 
 void Conjugation::code2(const QString& code)
 {
-    vowelClass = digitAt(code, 1);
-    digit2 = digitAt(code, 2);
-    jClass = digitAt(code, 3);
-    dropVowel = digitAt(code, 4);
-    digit5 = digitAt(code, 5);
-    stemCut = digitAt(code, 6);
+    vowelClass_ = digitAt(code, 1);
+    digit2_ = digitAt(code, 2);
+    jClass_ = digitAt(code, 3);
+    dropVowel_ = digitAt(code, 4);
+    digit5_ = digitAt(code, 5);
+    stemCut_ = digitAt(code, 6);
 }
 
-void Conjugation::csere(const QString& verb) { cutStem = cut(verb, verb.size() - 2, 1); }
-void Conjugation::csere2(const QString& verb) { cutStem = cut(verb, verb.size() - 2, 0); }
-void Conjugation::csere3(const QString& verb) { cutStem = cut(verb, verb.size() - 1, 0); }
-void Conjugation::csere4(const QString& verb) { cutStem = cut(verb, verb.size() - 3, 0); }
+void Conjugation::csere(const QString& verb) { cutStem_ = cut(verb, verb.size() - 2, 1); }
+void Conjugation::csere2(const QString& verb) { cutStem_ = cut(verb, verb.size() - 2, 0); }
+void Conjugation::csere3(const QString& verb) { cutStem_ = cut(verb, verb.size() - 1, 0); }
+void Conjugation::csere4(const QString& verb) { cutStem_ = cut(verb, verb.size() - 3, 0); }
 
 void Conjugation::tovek(const QString& verb, int person)
 {
-    stem = verb;
-    if (dropVowel == 1) {
+    stem_ = verb;
+    if (dropVowel_ == 1) {
         // üdvözöl: üdvözlöm, üdvözli ... but üdvözöljük
         csere(verb);
         if (person != 4)
-            stem = cutStem;
-    } else if (stemCut == 1) {
+            stem_ = cutStem_;
+    } else if (stemCut_ == 1) {
         // hisz: only mi loses the last letter, and sz doubles: hisszük
         csere3(verb);
         if (person == 4)
-            stem = cutStem;
-    } else if (stemCut == 3) {
+            stem_ = cutStem_;
+    } else if (stemCut_ == 3) {
         // the -ik verbs: játszik gives játsz-om but játs-sza; eszik esz-em but es-szük
         csere4(verb);
-        if (vowelClass == 0) {
+        if (vowelClass_ == 0) {
             if (person == 1 || person == 2)
                 csere2(verb);
-            stem = cutStem;
-        } else if (vowelClass == 1) {
+            stem_ = cutStem_;
+        } else if (vowelClass_ == 1) {
             if (person != 4)
                 csere2(verb);
-            stem = cutStem;
+            stem_ = cutStem_;
         }
     }
 }
 
 void Conjugation::ragok()
 {
-    const Consonant j = jConsonant(jClass);
+    const Consonant j = jConsonant(jClass_);
     const auto withJ = [&j](const char16_t* rest) {
         return j.known ? j.letters + QString::fromUtf16(rest) : QString();
     };
-    switch (vowelClass) {
+    switch (vowelClass_) {
     case 0:
-        suffixes = {QStringLiteral("om"), QStringLiteral("od"), withJ(u"a"),
-                    withJ(u"uk"),         withJ(u"átok"),       withJ(u"ák")};
+        suffixes_ = {QStringLiteral("om"), QStringLiteral("od"), withJ(u"a"),
+                     withJ(u"uk"),         withJ(u"átok"),       withJ(u"ák")};
         break;
     case 1:
-        suffixes = {QStringLiteral("em"), QStringLiteral("ed"),   QStringLiteral("i"),
-                    withJ(u"ük"),         QStringLiteral("itek"), QStringLiteral("ik")};
+        suffixes_ = {QStringLiteral("em"), QStringLiteral("ed"),   QStringLiteral("i"),
+                     withJ(u"ük"),         QStringLiteral("itek"), QStringLiteral("ik")};
         break;
     case 2:
-        suffixes = {QStringLiteral("öm"), QStringLiteral("öd"),   QStringLiteral("i"),
-                    withJ(u"ük"),         QStringLiteral("itek"), QStringLiteral("ik")};
+        suffixes_ = {QStringLiteral("öm"), QStringLiteral("öd"),   QStringLiteral("i"),
+                     withJ(u"ük"),         QStringLiteral("itek"), QStringLiteral("ik")};
         break;
     default:
-        suffixes = {};
+        suffixes_ = {};
         break;
     }
 }
 
 void Conjugation::alap2(int person)
 {
-    suffix =
-        person >= 1 && person <= 6 ? suffixes[static_cast<std::size_t>(person - 1)] : QString();
-    solution = stem + suffix;
+    suffix_ =
+        person >= 1 && person <= 6 ? suffixes_[static_cast<std::size_t>(person - 1)] : QString();
+    solution_ = stem_ + suffix_;
 }
 
 QString conjugate(const QString& verb, const QString& code, int person)
@@ -130,7 +130,7 @@ QString conjugate(const QString& verb, const QString& code, int person)
     engine.tovek(verb, person);
     engine.ragok();
     engine.alap2(person);
-    return engine.solution;
+    return engine.solution();
 }
 
 } // namespace zelmo::conjugation

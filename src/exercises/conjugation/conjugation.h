@@ -34,20 +34,36 @@ public:
     // alap2: the person's suffix and the solution, stem followed by suffix.
     void alap2(int person);
 
-    // Digits of the code.
-    int vowelClass = 0; // 0 back, 1 front unrounded, 2 front rounded
-    int digit2 = 0;
-    int jClass =
-        0; // what stands for the j of -ja, -juk, -játok, -ják, -jük: 0, 5, 6 j; 1 s; 2 sz; 3 z
-    int dropVowel = 0; // 1: the stem loses its second-to-last letter, except for mi
-    int digit5 = 0;
-    int stemCut = 0; // 1: mi loses the last letter; 3: the stem loses its last three or two letters
+    // What the steps have worked out, as the next step and the drill read it.
+    int vowelClass() const { return vowelClass_; } // 0 back, 1 front unrounded, 2 front rounded
+    int digit2() const { return digit2_; }
+    // What stands for the j of -ja, -juk, -játok, -ják, -jük: 0, 5, 6 j; 1 s; 2 sz; 3 z.
+    int jClass() const { return jClass_; }
+    int dropVowel() const
+    {
+        return dropVowel_;
+    } // 1: the stem loses its second-to-last letter, except for mi
+    int digit5() const { return digit5_; }
+    // 1: mi loses the last letter; 3: the stem loses its last three or two letters.
+    int stemCut() const { return stemCut_; }
+    const QString& cutStem() const { return cutStem_; }
+    const QString& stem() const { return stem_; }
+    const std::array<QString, 6>& suffixes() const { return suffixes_; } // suffix1 ... suffix6
+    const QString& suffix() const { return suffix_; }
+    const QString& solution() const { return solution_; }
 
-    QString cutStem;
-    QString stem;
-    std::array<QString, 6> suffixes; // suffix1 ... suffix6
-    QString suffix;
-    QString solution;
+private:
+    int vowelClass_ = 0;
+    int digit2_ = 0;
+    int jClass_ = 0;
+    int dropVowel_ = 0;
+    int digit5_ = 0;
+    int stemCut_ = 0;
+    QString cutStem_;
+    QString stem_;
+    std::array<QString, 6> suffixes_;
+    QString suffix_;
+    QString solution_;
 };
 
 // The four steps in order: the form of the verb with that code for the person.

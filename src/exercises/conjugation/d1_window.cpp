@@ -3,6 +3,8 @@
 
 #include "d1_window.h"
 
+#include "d1_texts.h"
+
 #include "entry/accent_keys.h"
 #include "person_pictures.h"
 #include "shell/shared.h"
@@ -17,6 +19,9 @@
 #include <QPushButton>
 
 namespace zelmo {
+
+namespace texts = conjugation::texts;
+
 namespace {
 
 constexpr quint32 windowBack = 0x00808000;
@@ -56,8 +61,7 @@ ExerciseLayout D1Window::layout()
                    .backColor = white,
                    .text = QStringLiteral(" ") + legendText,
                    .description = legendDescription},
-        .words = {.complete = QStringLiteral("The exercise has been accomplished. If you want to "
-                                             "restart it, click the \"Restart\" button."),
+        .words = {.complete = conjugation::texts::complete,
                   .completeStyle = MessageStyle::Critical,
                   .completeBeeps = false,
                   .solutionStyle = MessageStyle::Exclamation},
@@ -74,34 +78,33 @@ void D1Window::buildControls()
 {
     QWidget* area = client();
 
-    startButton_ = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&Start"),
-                              twips(0, 0, 975, 495), buttonFont());
+    startButton_ = makeButton(area, QStringLiteral("Command1"), startCaption, twips(0, 0, 975, 495),
+                              buttonFont());
     onClick(startButton_, [this] { show(run_.start()); });
-    solutionButton_ = makeButton(area, QStringLiteral("Command4"), QStringLiteral("S&olution"),
+    solutionButton_ = makeButton(area, QStringLiteral("Command4"), texts::solutionCaption,
                                  twips(960, 0, 1095, 495), buttonFont());
     onClick(solutionButton_, [this] { show(run_.solution()); });
-    helpButton_ = makeButton(area, QStringLiteral("Command12"), QStringLiteral("&Help"),
+    helpButton_ = makeButton(area, QStringLiteral("Command12"), texts::helpCaption,
                              twips(2040, 0, 855, 495), buttonFont());
     onClick(helpButton_, [this] { show(run_.help()); });
 
+    // The choice buttons as they stand, each with its person (0: all persons mixed).
     struct ChoiceButton {
         const char* name;
-        const char* caption;
         QRect place;
         int person;
     };
     const ChoiceButton choiceButtons[] = {
-        {"Command6", "&1a", twips(5640, 0, 615, 495), 1},
-        {"Command10", "&1b", twips(6240, 0, 615, 495), 2},
-        {"Command13", "&1c", twips(6840, 0, 615, 495), 3},
-        {"Command14", "&1d", twips(7440, 0, 615, 495), 4},
-        {"Command16", "&1e", twips(8040, 0, 615, 495), 5},
-        {"Command17", "&1f", twips(8640, 0, 615, 495), 6},
-        {"Command5", "&1a-f", twips(7080, 480, 735, 495), 0},
+        {"Command6", twips(5640, 0, 615, 495), 1},   {"Command10", twips(6240, 0, 615, 495), 2},
+        {"Command13", twips(6840, 0, 615, 495), 3},  {"Command14", twips(7440, 0, 615, 495), 4},
+        {"Command16", twips(8040, 0, 615, 495), 5},  {"Command17", twips(8640, 0, 615, 495), 6},
+        {"Command5", twips(7080, 480, 735, 495), 0},
     };
     for (const ChoiceButton& made : choiceButtons) {
-        QPushButton* button = makeButton(area, QLatin1String(made.name),
-                                         QLatin1String(made.caption), made.place, numberFont());
+        const QString caption =
+            QString::fromUtf16(texts::choices[std::size_t(made.person)].caption);
+        QPushButton* button =
+            makeButton(area, QLatin1String(made.name), caption, made.place, numberFont());
         choices_.push_back({button, made.person});
     }
     for (const Choice& choice : choices_) {
@@ -109,31 +112,27 @@ void D1Window::buildControls()
         onClick(choice.button, [this, person] { show(run_.choose(person)); });
     }
 
-    heading_ = makeLabel(area, QStringLiteral("Label2"),
-                         QStringLiteral("1. Put in the correct suffixes (definite conjugation)."),
-                         twips(120, 720, 7095, 300), sansSerif(12),
-                         {.backColor = windowBack, .transparent = true});
+    heading_ =
+        makeLabel(area, QStringLiteral("Label2"), texts::builtHeading, twips(120, 720, 7095, 300),
+                  sansSerif(12), {.backColor = windowBack, .transparent = true});
 
     logBox_ = new TextBox(area, QStringLiteral("Text3"), twips(120, 1320, 9015, 2295),
                           historicFont(QStringLiteral("MS Serif"), 12));
     logBox_->setVerticalScrollBar(true);
     logBox_->setLocked(true);
-    logBox_->setAccessibleName(QStringLiteral("Right answers"));
+    logBox_->setAccessibleName(texts::logName);
     // The newest entries of the log stay in view.
     logBox_->onChange([this] { logBox_->moveCaretToEnd(); });
 
     verbLabel_ =
         makeLabel(area, QStringLiteral("Label8"), QString(), twips(3360, 3720, 2895, 375),
                   sansSerif(12), {.foreColor = white, .backColor = darkGrey, .border = true});
-    plusInvitation_ =
-        makeLabel(area, QStringLiteral("Label5"),
-                  QStringLiteral(" If you want to practise with an extended variant  of "
-                                 "this exercise, click the \"Plus\" button:"),
-                  twips(6360, 3720, 2775, 1095), sansSerif(9.75),
-                  {.foreColor = white,
-                   .backColor = darkGrey,
-                   .border = true,
-                   .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    plusInvitation_ = makeLabel(area, QStringLiteral("Label5"), texts::plusInvitation,
+                                twips(6360, 3720, 2775, 1095), sansSerif(9.75),
+                                {.foreColor = white,
+                                 .backColor = darkGrey,
+                                 .border = true,
+                                 .alignment = Qt::AlignHCenter | Qt::AlignTop});
 
     pictureFrame_ = new PictureBox(area, QStringLiteral("Picture1"), twips(2520, 3960, 735, 735));
     pictureFrame_->setBackground(Qt::white);
@@ -154,12 +153,13 @@ void D1Window::buildControls()
         pictureStores_[static_cast<std::size_t>(person - 1)] = image;
     }
 
-    nextButton_ = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"),
+    nextButton_ = makeButton(area, QStringLiteral("Command2"), texts::nextCaption,
                              twips(4200, 4800, 1215, 495), buttonFont());
     nextButton_->setEnabled(false);
     onClick(nextButton_, [this] { show(run_.next(answerBox_->text())); });
     setDefaultButton(nextButton_);
-    plusButton_ = makeButton(area, QStringLiteral("Command9"), QStringLiteral("&Plus"),
+    setStepButtons(startButton_, nextButton_);
+    plusButton_ = makeButton(area, QStringLiteral("Command9"), texts::plusCaption,
                              twips(8040, 4800, 735, 495), buttonFont());
     onClick(plusButton_, [this] { show(run_.plus()); });
 
@@ -173,10 +173,10 @@ void D1Window::buildControls()
                           .border = true,
                           .alignment = Qt::AlignCenter});
     };
-    rightCaption_ = makeLabel(area, QStringLiteral("Label10"), QStringLiteral("Helyes:"),
+    rightCaption_ = makeLabel(area, QStringLiteral("Label10"), texts::rightCaption,
                               twips(5640, 4920, 735, 375), font(), counterCaption);
     rightCount_ = count(QStringLiteral("Label1"), 6360, 0x00C0FFFF, 0x00004040);
-    errorCaption_ = makeLabel(area, QStringLiteral("Label11"), QStringLiteral("Hiba:"),
+    errorCaption_ = makeLabel(area, QStringLiteral("Label11"), texts::errorCaption,
                               twips(6960, 4920, 495, 375), font(), counterCaption);
     errorCount_ = count(QStringLiteral("Label9"), 7440, 0x00FFFFC0, 0x00000080);
     speakAsCounter(rightCount_, rightCaption_);
@@ -223,8 +223,8 @@ void D1Window::speakAnswerBox()
     // The answer box says the form it asks for, the person of the picture, and as its
     // description the counters that show a number.
     const QString person = personPicture_->meaning();
-    answerBox_->setAccessibleName(person.isEmpty() ? QStringLiteral("Answer")
-                                                   : QStringLiteral("Answer for ") + person);
+    answerBox_->setAccessibleName(person.isEmpty() ? texts::answerName
+                                                   : texts::answerNameFor + person);
     QStringList counts;
     for (QLabel* counter : {rightCount_, errorCount_})
         if (!counter->isHidden() && !counter->text().isEmpty())
@@ -232,50 +232,52 @@ void D1Window::speakAnswerBox()
     answerBox_->setAccessibleDescription(counts.join(QStringLiteral(", ")));
 }
 
-void D1Window::focus(conjugation::Outcome::Focus where)
+void D1Window::focusEntry(int, bool afresh)
 {
-    using Focus = conjugation::Outcome::Focus;
-    switch (where) {
-    case Focus::Stay:
-        break;
-    case Focus::Start:
-        startButton_->setFocus();
-        break;
-    case Focus::AnswerAfresh:
-        // Coming from another control, the answer box's got-focus puts the caret after the verb.
+    // Coming from another control, the answer box's got-focus puts the caret after the verb.
+    if (afresh)
         helpButton_->setFocus();
-        answerBox_->setFocus();
-        break;
-    case Focus::Answer:
-        answerBox_->setFocus();
-        break;
-    }
+    answerBox_->setFocus();
 }
 
 void D1Window::show(const conjugation::Outcome& outcome)
 {
-    // The answer line, the log and the counters first: they stand so under a box.
-    focus(outcome.focusBeforeMessage);
-    if (outcome.logCleared)
-        logBox_->setText(QString());
-    if (!outcome.logEntry.isEmpty()) {
-        logBox_->moveCaretToEnd();
-        logBox_->setSelText(outcome.logEntry);
-    }
-    if (outcome.rightCount)
-        rightCount_->setText(*outcome.rightCount);
-    if (outcome.wrongCount)
-        errorCount_->setText(*outcome.wrongCount);
-    if (outcome.answer)
-        answerBox_->setText(*outcome.answer);
-    if (outcome.verb)
-        verbLabel_->setText(*outcome.verb);
-    if (outcome.rightCount || outcome.wrongCount)
-        speakAnswerBox();
-    showMessage(outcome.message);
+    present(outcome, {.underMessage = [&] { showUnderMessage(outcome); },
+                      .comingOn = [&] { showComingOn(outcome); },
+                      .goingOff = [&] { showGoingOff(outcome); }});
+}
 
+void D1Window::showUnderMessage(const conjugation::Outcome& outcome)
+{
+    // The answer line, the log and the counters stand so under a box.
+    if (outcome.entryFirst)
+        answerBox_->setFocus();
+    if (outcome.scoresCleared) {
+        logBox_->setText(QString());
+        rightCount_->setText(QString());
+        errorCount_->setText(QString());
+    }
+    if (outcome.logged) {
+        logBox_->moveCaretToEnd();
+        logBox_->setSelText(texts::logEntry(*outcome.logged));
+    }
+    if (outcome.correctCount)
+        rightCount_->setText(QString::number(*outcome.correctCount));
+    if (outcome.errorCount)
+        errorCount_->setText(QString::number(*outcome.errorCount));
+    if (outcome.verb) {
+        answerBox_->setText(texts::inAnswerBox(*outcome.verb));
+        verbLabel_->setText(texts::aboveAnswerBox(*outcome.verb));
+    }
+    if (outcome.correctCount || outcome.errorCount)
+        speakAnswerBox();
+}
+
+void D1Window::showComingOn(const conjugation::Outcome& outcome)
+{
     if (outcome.heading)
-        setHeading(*outcome.heading);
+        setHeading(outcome.heading->opening ? texts::openingHeading
+                                            : texts::heading(outcome.heading->person));
     if (outcome.person) {
         const int person = *outcome.person;
         if (person >= 1 && person <= int(pictureStores_.size()))
@@ -283,8 +285,8 @@ void D1Window::show(const conjugation::Outcome& outcome)
         else
             personPicture_->clearPicture();
     }
-    if (outcome.framed)
-        pictureFrame_->setVisible(*outcome.framed);
+    if (outcome.frameShown)
+        pictureFrame_->setVisible(true);
     if (outcome.countersShown == true)
         for (QLabel* counter : {rightCount_, errorCount_, rightCaption_, errorCaption_})
             counter->setVisible(true);
@@ -292,28 +294,19 @@ void D1Window::show(const conjugation::Outcome& outcome)
         plusInvitation_->setVisible(true);
         plusButton_->setVisible(true);
     }
-    if (outcome.startEnabled == true)
-        startButton_->setEnabled(true);
-    if (outcome.startCaption)
-        startButton_->setText(*outcome.startCaption);
-    if (outcome.nextEnabled == true)
-        nextButton_->setEnabled(true);
     if (outcome.chosen)
         for (const Choice& choice : choices_)
             if (choice.person != *outcome.chosen)
                 choice.button->setEnabled(true);
+}
 
-    // The focus moves before anything it may stand on goes off or away.
-    focus(outcome.focus);
-
+void D1Window::showGoingOff(const conjugation::Outcome& outcome)
+{
+    // The focus has moved before anything it may stand on goes off or away.
     if (outcome.chosen)
         for (const Choice& choice : choices_)
             if (choice.person == *outcome.chosen)
                 choice.button->setEnabled(false);
-    if (outcome.nextEnabled == false)
-        nextButton_->setEnabled(false);
-    if (outcome.startEnabled == false)
-        startButton_->setEnabled(false);
     if (outcome.plusOffered == false) {
         plusInvitation_->setVisible(false);
         plusButton_->setVisible(false);

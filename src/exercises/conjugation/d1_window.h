@@ -32,6 +32,7 @@ public:
 
 protected:
     void focusAnswerEntry() override;
+    void focusEntry(int entry, bool afresh) override;
 
 private:
     // A sub-exercise button and its person (0 for 1a-f).
@@ -43,9 +44,12 @@ private:
     void buildControls();
     void setTabOrder();
 
-    // The screen after a step of the run.
+    // The screen after a step of the run: its core through the frame, with what is d1's own
+    // under the box, coming on and going off.
     void show(const conjugation::Outcome& outcome);
-    void focus(conjugation::Outcome::Focus where);
+    void showUnderMessage(const conjugation::Outcome& outcome);
+    void showComingOn(const conjugation::Outcome& outcome);
+    void showGoingOff(const conjugation::Outcome& outcome);
     void setHeading(const QString& text);
     void speakAnswerBox();
 

@@ -21,65 +21,75 @@ struct Item {
 
 } // namespace
 
+void ConjugationDrill::open()
+{
+    correctCount_ = 0;
+    itemIndex_ = 0;
+}
+
+void ConjugationDrill::setPerson(int person) { person_ = person; }
+
+void ConjugationDrill::usePlusMode() { plusMode_ = true; }
+
 void ConjugationDrill::iglista()
 {
-    if (plusMode == 1) {
+    if (plusMode_) {
         igelista();
         return;
     }
-    bank.load(standardVerbs);
+    bank_.load(standardVerbs);
 }
 
-void ConjugationDrill::igelista() { bank.load(extendedVerbs); }
+void ConjugationDrill::igelista() { bank_.load(extendedVerbs); }
 
 void ConjugationDrill::torles()
 {
     // With ő, mi, ti or ők the positions that person may not be drawn with leave the standard
     // bank, so the run asks every verb that is left.
     for (int position = 0; position <= standardHighest; ++position)
-        if (!mayBeDrawn(position, person))
-            bank.empty(position);
+        if (!mayBeDrawn(position, person_))
+            bank_.empty(position);
 }
 
 void ConjugationDrill::start(bool mixed)
 {
-    errorFlag = 0;
+    errorFlag_ = false;
     iglista();
     // The extended bank is not pruned; with ő, mi, ti or ők fixed the run asks every verb
     // that person may be drawn with, and ends when they are all used up.
-    if (plusMode == 0 && !mixed)
+    if (!plusMode_ && !mixed)
         torles();
-    targetCount = runTarget(mixed);
+    targetCount_ = runTarget(mixed);
 }
 
 int ConjugationDrill::runTarget(bool mixed) const
 {
     const int highest = highestPosition();
-    return mixed ? highest + 1 : drawableCount(0, highest, person);
+    return mixed ? highest + 1 : drawableCount(0, highest, person_);
 }
 
 int ConjugationDrill::highestPosition() const
 {
-    return plusMode == 1 ? extendedHighest : standardHighest;
+    return plusMode_ ? extendedHighest : standardHighest;
 }
 
 int ConjugationDrill::drawableCount(int lowest, int highest, int forPerson) const
 {
     int count = 0;
     for (int position = lowest; position <= highest; ++position)
-        count += bank.drawable(position) && mayBeDrawn(position, forPerson) ? 1 : 0;
+        count += bank_.drawable(position) && mayBeDrawn(position, forPerson) ? 1 : 0;
     return count;
 }
 
 bool ConjugationDrill::kovetkezo(int lowest, int highest, bool mixed)
 {
-    if (correctCount >= targetCount)
+    if (correctCount_ >= targetCount_)
         return false;
     std::vector<Item> eligible;
-    for (int drawn = mixed ? firstPerson : person; drawn <= (mixed ? lastPerson : person);
+    for (int drawn = mixed ? firstPerson : person_; drawn <= (mixed ? lastPerson : person_);
          ++drawn) {
         for (int position = lowest; position <= highest; ++position) {
-            if (bank.drawable(position) && mayBeDrawn(position, drawn))
+            if (bank_.drawable(position) && mayBeDrawn(position, drawn))
                 eligible.push_back({position, drawn});
         }
     }
@@ -87,49 +97,49 @@ bool ConjugationDrill::kovetkezo(int lowest, int highest, bool mixed)
         return false;
     const Item item =
         eligible[static_cast<std::size_t>(randomIndex(static_cast<int>(eligible.size())))];
-    itemIndex = item.position;
-    person = item.person;
+    itemIndex_ = item.position;
+    person_ = item.person;
 
-    engine.code2(bank.code(itemIndex));
-    engine.tovek(bank.verb(itemIndex), person);
-    engine.ragok();
-    engine.alap2(person);
+    engine_.code2(bank_.code(itemIndex_));
+    engine_.tovek(bank_.verb(itemIndex_), person_);
+    engine_.ragok();
+    engine_.alap2(person_);
     return true;
 }
 
 bool ConjugationDrill::contr(const QString& boxText)
 {
-    answer = trimSpaces(boxText);
-    return sameAnswer(answer, engine.solution);
+    answer_ = trimSpaces(boxText);
+    return sameAnswer(answer_, engine_.solution());
 }
 
-QString ConjugationDrill::tovabb()
+RightAnswer ConjugationDrill::tovabb()
 {
-    if (errorFlag == 0) {
-        bank.empty(itemIndex);
-        ++correctCount;
-        return answer + QStringLiteral("; ");
+    if (!errorFlag_) {
+        bank_.empty(itemIndex_);
+        ++correctCount_;
+        return {answer_, false};
     }
-    errorFlag = 0;
-    ++errorCount;
-    return answer + QStringLiteral("*; ");
+    errorFlag_ = false;
+    ++errorCount_;
+    return {answer_, true};
 }
 
 void ConjugationDrill::endRun()
 {
-    correctCount = 0;
-    targetCount = 0;
-    errorCount = 0;
+    correctCount_ = 0;
+    targetCount_ = 0;
+    errorCount_ = 0;
 }
 
 void ConjugationDrill::change()
 {
-    itemIndex = 0;
-    correctCount = 0;
-    targetCount = 0;
-    plusMode = 0;
-    errorCount = 0;
-    errorFlag = 0;
+    itemIndex_ = 0;
+    correctCount_ = 0;
+    targetCount_ = 0;
+    plusMode_ = false;
+    errorCount_ = 0;
+    errorFlag_ = false;
 }
 
 } // namespace zelmo::conjugation

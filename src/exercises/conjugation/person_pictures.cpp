@@ -3,6 +3,7 @@
 
 #include "person_pictures.h"
 
+#include "d1_texts.h"
 #include "shell/toolkit/units.h"
 
 #include <array>
@@ -60,15 +61,11 @@ void drawPerson(QPainter& painter, const QRectF& area, int person)
 
 const Picture& personPicture(int person)
 {
-    // What each picture means: the person's pronoun, its person and number.
-    static const std::array<const char16_t*, 6> meanings{
-        u"én, first person singular", u"te, second person singular", u"ő, third person singular",
-        u"mi, first person plural",   u"ti, second person plural",   u"ők, third person plural"};
     static const std::array<Picture, 6> pictures = [] {
         std::array<Picture, 6> made;
         for (int index = 0; index < 6; ++index) {
             made[static_cast<std::size_t>(index)].meaning =
-                QString::fromUtf16(meanings[static_cast<std::size_t>(index)]);
+                QString::fromUtf16(conjugation::texts::persons[static_cast<std::size_t>(index)]);
             made[static_cast<std::size_t>(index)].paint = [person = index + 1](QPainter& painter,
                                                                                const QRectF& area) {
                 drawPerson(painter, area, person);

@@ -3,34 +3,16 @@
 
 #include "run.h"
 
-#include "exercises/help_texts.h"
-
 namespace zelmo::conjugation {
-namespace {
-
-const QString headingText = QStringLiteral("Put in the correct suffixes (definite conjugation: ");
-
-// The two variable parts of the heading for each choice, by person (0: all persons mixed).
-struct ChoiceHeading {
-    const char16_t* subLabel;
-    const char16_t* pronoun;
-};
-constexpr ChoiceHeading choiceHeadings[] = {
-    {u"1.  ", u""},   {u"1a. ", u"én"}, {u"1b. ", u"te"}, {u"1c. ", u"ő"},
-    {u"1d. ", u"mi"}, {u"1e. ", u"ti"}, {u"1f. ", u"ők"},
-};
-
-} // namespace
 
 Outcome ConjugationRun::load()
 {
-    drill_.correctCount = 0;
-    drill_.itemIndex = 0;
+    drill_.open();
     Outcome outcome;
-    outcome.heading = QStringLiteral("1. Put in the correct suffixes (definite conjugation):");
+    outcome.heading = Heading{.opening = true};
     outcome.chosen = chosenPerson_;
     // Enter on the opened window starts the run.
-    outcome.focus = Outcome::Focus::Start;
+    outcome.focus = Focus::Start;
     return outcome;
 }
 
@@ -46,7 +28,7 @@ Outcome ConjugationRun::allPersons()
 Outcome ConjugationRun::choose(int person)
 {
     Outcome outcome;
-    drill_.person = person;
+    drill_.setPerson(person);
     chosenPerson_ = person;
     Change(outcome);
     outcome.chosen = person;
@@ -57,30 +39,24 @@ Outcome ConjugationRun::choose(int person)
 
 void ConjugationRun::Change(Outcome& outcome)
 {
-    outcome.startEnabled = true;
-    outcome.startCaption = QStringLiteral("&Start");
-    outcome.focus = Outcome::Focus::Start;
+    outcome.phase = Phase::Ready;
+    outcome.focus = Focus::Start;
     outcome.plusOffered = true;
-    outcome.answer = QString();
     outcome.verb = QString();
     outcome.countersShown = false;
-    outcome.rightCount = QString();
-    outcome.wrongCount = QString();
+    outcome.scoresCleared = true;
     outcome.person = 0;
-    outcome.logCleared = true;
     drill_.change();
     // The heading names the sub-exercise chosen; in mixed mode the drill's person is only the
     // person drawn last.
-    const ChoiceHeading& heading = choiceHeadings[chosenPerson_];
-    outcome.heading = QString::fromUtf16(heading.subLabel) + headingText +
-                      QString::fromUtf16(heading.pronoun) + QStringLiteral(")");
+    outcome.heading = Heading{.person = chosenPerson_};
 }
 
 Outcome ConjugationRun::plus()
 {
     Outcome outcome;
     Change(outcome);
-    drill_.plusMode = 1;
+    drill_.usePlusMode();
     outcome.plusOffered = false;
     asking_ = false;
     outcome.nextEnabled = false;
@@ -93,15 +69,13 @@ Outcome ConjugationRun::start()
     Outcome outcome;
     asking_ = true;
     outcome.nextEnabled = true;
-    outcome.logCleared = true;
-    outcome.rightCount = QString();
-    outcome.wrongCount = QString();
+    outcome.scoresCleared = true;
     drill_.start(mixedMode());
     kovetkezo(0, drill_.highestPosition(), outcome);
-    outcome.framed = true;
-    if (outcome.focus != Outcome::Focus::AnswerAfresh)
-        outcome.focus = Outcome::Focus::Answer;
-    outcome.startEnabled = false;
+    outcome.frameShown = true;
+    if (outcome.focus != Focus::EntryAfresh)
+        outcome.focus = Focus::Entry;
+    outcome.phase = Phase::Running;
     return outcome;
 }
 
@@ -109,14 +83,12 @@ Outcome ConjugationRun::solution() const
 {
     if (!asking_)
         return {};
-    return withMessage(answerEntry(), RunMessage::box(QStringLiteral("The correct solution is: ") +
-                                                          drill_.solution(),
-                                                      MessageStyle::Exclamation));
+    return withMessage(answerEntry(), Message::solution(drill_.solution()));
 }
 
-Outcome ConjugationRun::answerEntry() const { return focusOnly<Outcome>(Outcome::Focus::Answer); }
+Outcome ConjugationRun::answerEntry() const { return focusOnly<Outcome>(Focus::Entry); }
 
-Outcome ConjugationRun::help() const { return withMessage(answerEntry(), helpMessage(1)); }
+Outcome ConjugationRun::help() const { return withMessage(answerEntry(), Message::help()); }
 
 void ConjugationRun::kovetkezo(int lowest, int highest, Outcome& outcome)
 {
@@ -125,29 +97,23 @@ void ConjugationRun::kovetkezo(int lowest, int highest, Outcome& outcome)
         endOfRun(outcome);
         return;
     }
-    const QString verb = drill_.verb();
-    outcome.answer = QStringLiteral(" ") + verb;
-    outcome.verb = QStringLiteral("  ") + verb;
+    outcome.verb = drill_.verb();
     // alap2 shows the picture of the item's person in the white frame.
-    outcome.person = drill_.person;
-    outcome.focus = Outcome::Focus::AnswerAfresh;
+    outcome.person = drill_.person();
+    outcome.focus = Focus::EntryAfresh;
 }
 
 void ConjugationRun::Randi(Outcome& outcome) { kovetkezo(0, drill_.highestPosition(), outcome); }
 
 void ConjugationRun::endOfRun(Outcome& outcome)
 {
-    outcome.message = RunMessage::box(
-        QStringLiteral("The exercise has been accomplished. If you want to restart it, click "
-                       "the \"Restart\" button."),
-        MessageStyle::Critical);
+    outcome.message = Message::complete();
     asking_ = false;
     outcome.nextEnabled = false;
     drill_.endRun();
     outcome.person = 0;
-    outcome.startEnabled = true;
-    outcome.startCaption = QStringLiteral("&Restart");
-    outcome.focus = Outcome::Focus::Start;
+    outcome.phase = Phase::Complete;
+    outcome.focus = Focus::Start;
 }
 
 Outcome ConjugationRun::next(const QString& answer)
@@ -163,20 +129,19 @@ Outcome ConjugationRun::next(const QString& answer)
 void ConjugationRun::rossz(Outcome& outcome)
 {
     drill_.rossz();
-    outcome.message = RunMessage::wrongAnswer();
+    outcome.message = Message::wrong();
 }
 
 void ConjugationRun::tovabb(Outcome& outcome)
 {
-    const bool firstAttempt = drill_.errorFlag == 0;
-    outcome.logEntry = drill_.tovabb();
-    if (firstAttempt)
-        outcome.rightCount = QString::number(drill_.correctCount);
+    const RightAnswer scored = drill_.tovabb();
+    outcome.logged = scored;
+    if (scored.afterWrongTry)
+        outcome.errorCount = drill_.errorCount();
     else
-        outcome.wrongCount = QString::number(drill_.errorCount);
-    outcome.answer = QString();
+        outcome.correctCount = drill_.correctCount();
     outcome.verb = QString();
-    outcome.focusBeforeMessage = Outcome::Focus::Answer;
+    outcome.entryFirst = true;
     Randi(outcome);
 }
 

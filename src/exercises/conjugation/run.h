@@ -4,46 +4,43 @@
 #pragma once
 
 #include "drill.h"
-#include "shell/run_message.h"
+#include "exercises/outcome_core.h"
 
-#include <QString>
 #include <optional>
 
 // A run of exercise 1 without widgets: the learner chooses a person (1a-1f) or all persons mixed
 // (1a-f), may switch to the extended verb list with Plus, presses Start and types the ending
-// after each verb shown. Each routine takes what happened and returns what the window d1 is to
-// show; the state of the run, its drill and its scores stay here.
+// after each verb shown. Each routine takes what happened and returns what changed, in the run's
+// own terms; the state of the run, its drill and its scores stay here.
 namespace zelmo::conjugation {
 
-// What one step changes on the screen, in the order the window applies it: the texts of the
-// answer line, the log and the counters; the box; headings, pictures and what comes on; the
-// focus; then what goes off.
-struct Outcome {
-    enum class Focus {
-        Stay,
-        Start,        // Command1
-        Answer,       // Text1
-        AnswerAfresh, // Text1 entered from Help, so that its caret goes after the verb
-    };
+// What the heading names: the exercise as it opens, or the sub-exercise chosen.
+struct Heading {
+    bool opening = false;
+    int person = 0; // the sub-exercise: 1 (1a) ... 6 (1f), 0 for all persons mixed (1a-f)
+    friend bool operator==(const Heading&, const Heading&) = default;
+};
 
-    Focus focusBeforeMessage = Focus::Stay;
-    bool logCleared = false;           // Text3
-    QString logEntry;                  // appended to the log when not empty
-    std::optional<QString> rightCount; // Label1
-    std::optional<QString> wrongCount; // Label9
-    std::optional<QString> answer;     // Text1
-    std::optional<QString> verb;       // Label8
-    RunMessage message;
-    std::optional<QString> heading;    // Label2
-    std::optional<int> person;         // Image7 shows this person's picture; 0 none
-    std::optional<bool> framed;        // Picture1, the white frame of the picture
-    std::optional<bool> countersShown; // Label10, Label1, Label11, Label9
-    std::optional<bool> plusOffered;   // Label5 and Command9
-    std::optional<bool> startEnabled;  // Command1
-    std::optional<QString> startCaption;
-    std::optional<bool> nextEnabled; // Command2
-    std::optional<int> chosen;       // every choice button on but this person's (0: 1a-f)
-    Focus focus = Focus::Stay;
+// What one step changes besides the core, in the three stages the window shows it in: under the
+// step's box, after the box, and what goes off once the focus has moved.
+struct Outcome : OutcomeCore {
+    // Under the box.
+    bool entryFirst = false;           // the answer box takes the focus before the box comes
+    bool scoresCleared = false;        // the log and both counters show nothing
+    std::optional<RightAnswer> logged; // appended to the log
+    std::optional<int> correctCount;   // the right-answer counter shows this number
+    std::optional<int> errorCount;     // the error counter shows this number
+    std::optional<QString> verb;       // the item's verb, in the answer box and above it; "" none
+
+    // After the box; what is off goes off after the focus has moved.
+    std::optional<Heading> heading;
+    std::optional<int> person;         // the picture of this person (1 én ... 6 ők); 0 none
+    bool frameShown = false;           // the white frame of the picture appears
+    std::optional<bool> countersShown; // the two counters and their captions
+    std::optional<bool> plusOffered;   // Plus and its invitation
+    std::optional<int> chosen;         // every choice button on but this one's (0: 1a-f)
+
+    friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
 class ConjugationRun {
@@ -54,13 +51,13 @@ public:
     Outcome choose(int person);
     // The menu opens the exercise with all persons mixed.
     Outcome allPersons();
-    // Command9, Plus: the extended verb list for the choice made before, with the counters.
+    // Plus: the extended verb list for the choice made before, with the counters.
     Outcome plus();
-    // Command1, Start and Restart.
+    // Start and Restart.
     Outcome start();
-    // Command2 (Enter): contr on the answer box's text, then tovabb or rossz.
+    // Next (Enter): contr on the answer box's text, then tovabb or rossz.
     Outcome next(const QString& answer);
-    // Command4 and Command12.
+    // Solution and Help.
     Outcome solution() const;
     Outcome help() const;
     // Where the keyboard goes back to after "&Char".
@@ -72,13 +69,18 @@ public:
     const ConjugationDrill& drill() const { return drill_; }
 
 private:
-    // A new choice: the run is discarded and the window is ready for Start in the standard mode.
+    // Change: a new choice discards the run; the window is ready for Start in the standard mode.
     void Change(Outcome& outcome);
-    // The next item from lowest .. highest, or the end of the run once its target is reached.
+    // kovetkezo (next item): the next item from lowest .. highest, or the end of the run once
+    // its target is reached.
     void kovetkezo(int lowest, int highest, Outcome& outcome);
+    // Randi (random item): kovetkezo over the whole bank in use.
     void Randi(Outcome& outcome);
+    // tovabb (go on): logs and counts a right answer, then draws the next item.
     void tovabb(Outcome& outcome);
+    // rossz (wrong): the item stays, pending as an error, and the learner hears so.
     void rossz(Outcome& outcome);
+    // The target reached: Restart is offered.
     void endOfRun(Outcome& outcome);
 
     ConjugationDrill drill_;

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "drill.h"
+
+#include <QString>
+#include <array>
+
+// Every text window d1 shows or speaks of its own, in one place: the captions, the heading, the
+// padding of the answer line, the log's entries and the names a screen reader hears.
+namespace zelmo::conjugation::texts {
+
+inline const QString solutionCaption = QStringLiteral("S&olution");
+inline const QString helpCaption = QStringLiteral("&Help");
+inline const QString nextCaption = QStringLiteral("&Next");
+inline const QString plusCaption = QStringLiteral("&Plus");
+
+inline const QString plusInvitation =
+    QStringLiteral(" If you want to practise with an extended variant  of this exercise, click "
+                   "the \"Plus\" button:");
+inline const QString rightCaption = QStringLiteral("Helyes:"); // right
+inline const QString errorCaption = QStringLiteral("Hiba:");   // error
+
+inline const QString complete =
+    QStringLiteral("The exercise has been accomplished. If you want to restart it, click the "
+                   "\"Restart\" button.");
+
+// The heading as built, as the window opens, and for a choice: its sub-exercise, the fixed
+// text, its pronoun and ")".
+inline const QString builtHeading =
+    QStringLiteral("1. Put in the correct suffixes (definite conjugation).");
+inline const QString openingHeading =
+    QStringLiteral("1. Put in the correct suffixes (definite conjugation):");
+inline const QString choiceHeading =
+    QStringLiteral("Put in the correct suffixes (definite conjugation: ");
+
+// The choice buttons' words, by person: 0 all persons mixed, 1 én ... 6 ők.
+struct ChoiceWords {
+    const char16_t* caption;
+    const char16_t* subLabel; // the heading's first word
+    const char16_t* pronoun;  // the heading's last word
+};
+inline constexpr std::array<ChoiceWords, 7> choices{{
+    {u"&1a-f", u"1.  ", u""},
+    {u"&1a", u"1a. ", u"én"},
+    {u"&1b", u"1b. ", u"te"},
+    {u"&1c", u"1c. ", u"ő"},
+    {u"&1d", u"1d. ", u"mi"},
+    {u"&1e", u"1e. ", u"ti"},
+    {u"&1f", u"1f. ", u"ők"},
+}};
+
+inline QString heading(int person)
+{
+    const ChoiceWords& words = choices[std::size_t(person)];
+    return QString::fromUtf16(words.subLabel) + choiceHeading + QString::fromUtf16(words.pronoun) +
+           QStringLiteral(")");
+}
+
+// The persons as their pictures are spoken: the pronoun, its person and number.
+inline constexpr std::array<const char16_t*, 6> persons{
+    u"én, first person singular", u"te, second person singular", u"ő, third person singular",
+    u"mi, first person plural",   u"ti, second person plural",   u"ők, third person plural"};
+
+// The verb of the item: after one space in the answer box, so that the ending is typed straight
+// after it, and after two above the box; nothing for no item.
+inline QString inAnswerBox(const QString& verb)
+{
+    return verb.isEmpty() ? QString() : QStringLiteral(" ") + verb;
+}
+inline QString aboveAnswerBox(const QString& verb)
+{
+    return verb.isEmpty() ? QString() : QStringLiteral("  ") + verb;
+}
+
+// A right answer in the log: "tanulom; ", or "olvasod*; " after a wrong try.
+inline QString logEntry(const RightAnswer& right)
+{
+    return right.answer + (right.afterWrongTry ? QStringLiteral("*; ") : QStringLiteral("; "));
+}
+
+// What a screen reader hears of the controls that show no text of their own.
+inline const QString logName = QStringLiteral("Right answers");
+inline const QString answerName = QStringLiteral("Answer");
+inline const QString answerNameFor = QStringLiteral("Answer for "); // then the person
+
+} // namespace zelmo::conjugation::texts
