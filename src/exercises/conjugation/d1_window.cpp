@@ -4,10 +4,8 @@
 #include "d1_window.h"
 
 #include "d1_texts.h"
-
 #include "entry/accent_keys.h"
 #include "person_pictures.h"
-#include "shell/shared.h"
 #include "shell/toolkit/accessible.h"
 #include "shell/toolkit/controls.h"
 #include "shell/toolkit/messages.h"
@@ -61,7 +59,7 @@ ExerciseLayout D1Window::layout()
                    .backColor = white,
                    .text = QStringLiteral(" ") + legendText,
                    .description = legendDescription},
-        .words = {.complete = conjugation::texts::complete,
+        .words = {.complete = texts::complete,
                   .completeStyle = MessageStyle::Critical,
                   .completeBeeps = false,
                   .solutionStyle = MessageStyle::Exclamation},
