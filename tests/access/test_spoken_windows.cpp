@@ -47,7 +47,7 @@ QString rightAnswer(Form* window)
     if (auto* d1 = qobject_cast<D1Window*>(window))
         return d1->run().drill().solution();
     if (auto* d4 = qobject_cast<D4Window*>(window))
-        return d4->run().keyTexts[d4->run().itemIndex];
+        return direct_object::items[std::size_t(d4->run().itemIndex())].key.toString();
     auto* gaps = qobject_cast<GapTextWindow*>(window);
     const GapMaterial& material = gaps->run().material();
     return material.subjects[std::size_t(gaps->run().subjectIndex())].forms.at(

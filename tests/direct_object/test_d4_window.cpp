@@ -5,6 +5,7 @@
 // Answers are typed with the accented-letter keys (' for á, ; for é ...), Enter presses Next.
 #include "entry/accent_keys.h"
 #include "entry/random_source.h"
+#include "exercises/direct_object/d4_texts.h"
 #include "exercises/direct_object/d4_window.h"
 #include "exercises/direct_object/direct_object_items.h"
 #include "shell/shared.h"
@@ -381,6 +382,36 @@ private Q_SLOTS:
             QCOMPARE(transcriptLines().last(), QStringLiteral("Azt a kabátot kérem."));
     }
 
+    // A sentence as the transcript takes it: whole, with one more space after the beginning in
+    // the line that ends a run; and the ending of a run's first sentence one space further right.
+    void sentenceTexts_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("firstEnding");
+        QTest::newRow("0") << 0 << QStringLiteral("Ismered azt a lányt?\r\n")
+                           << QStringLiteral("Ismered  azt a lányt?\r\n") << QStringLiteral(" ?");
+        QTest::newRow("6, gap first")
+            << 6 << QStringLiteral("Azt a buszt várom.\r\n")
+            << QStringLiteral(" Azt a buszt várom.\r\n") << QStringLiteral("  várom.");
+        QTest::newRow("17") << 17 << QStringLiteral("Jól értitek ezt a leckét?\r\n")
+                            << QStringLiteral("Jól értitek  ezt a leckét?\r\n")
+                            << QStringLiteral(" ?");
+    }
+    void sentenceTexts()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, line);
+        QFETCH(QString, closing);
+        QFETCH(QString, firstEnding);
+        const items4::Item& sentence = items4::items[std::size_t(item)];
+        QCOMPARE(items4::texts::transcriptLine(sentence, false), line);
+        QCOMPARE(items4::texts::transcriptLine(sentence, true), closing);
+        QCOMPARE(items4::texts::shownEnding(sentence, true), firstEnding);
+        QCOMPARE(items4::texts::shownEnding(sentence, false), firstEnding.mid(1));
+    }
+
     void aRunAndItsRestart_data()
     {
         QTest::addColumn<bool>("extended");
@@ -447,6 +478,67 @@ private Q_SLOTS:
         clickStart();
         QCOMPARE(beginning(), QStringLiteral("Ismered "));
         QCOMPARE(ending(), QStringLiteral(" ?"));
+    }
+
+    void plusAfterARunLeavesRestart()
+    {
+        clickStart();
+        for (int i = 0; i <= items4::baseSetLast; ++i)
+            answer(items4::items[i].key.toString());
+        for (const char* caption : {"Base", "Plus"}) {
+            QTest::mouseClick(button("Plus"), Qt::LeftButton);
+            settle();
+            QCOMPARE(button("Plus")->text(), QLatin1String(caption));
+            QCOMPARE(button("Command1")->text(), QStringLiteral("&Restart"));
+            QVERIFY(button("Command1")->isEnabled());
+            QCOMPARE(QApplication::focusWidget(), button("Command1"));
+        }
+    }
+
+    // What the learner sees while a box is open, and after it has closed: what stands under a
+    // box comes first, Start and the focus after it.
+    void whatStandsUnderEachBox_data()
+    {
+        QTest::addColumn<int>("answered"); // items of the base run answered before
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown"); // while each box is open, then after the step
+        const QString asking = u"Next on, default; Start off"_s;
+        QTest::newRow("wrong") << 0 << u"azt  a lany"_s
+                               << QStringList{
+                                      u"answer 'azt a lany'; cue 'az... a lány...'; 0 lines; "_s +
+                                          asking + u"; focus Text1"_s,
+                                      u"answer 'azt a lany'; cue 'az... a lány...'; 0 lines; "_s +
+                                          asking + u"; focus Text1"_s};
+        QTest::newRow("capitals, then right")
+            << 4 << u"azt a kab'tot"_s
+            << QStringList{u"answer 'Azt a kabátot'; cue 'Az... a kabát...'; 4 lines; "_s + asking +
+                               u"; focus Text1"_s,
+                           u"answer ''; cue 'ez... a levél...'; 5 lines; "_s + asking +
+                               u"; focus Text1"_s};
+        QTest::newRow("capitals, then complete")
+            << 6 << u"azt a buszt"_s
+            << QStringList{u"answer 'Azt a buszt'; cue 'Az... a busz...'; 6 lines; "_s + asking +
+                               u"; focus Text1"_s,
+                           u"answer ''; cue ''; 7 lines; Next off, no default; Start off; focus "
+                           u"Text1"_s,
+                           u"answer ''; cue ''; 7 lines; Next off, no default; Start on, "
+                           u"&Restart; focus Command1"_s};
+    }
+    void whatStandsUnderEachBox()
+    {
+        QFETCH(int, answered);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        clickStart();
+        for (int i = 0; i < answered; ++i)
+            answer(items4::items[i].key.toString());
+        QStringList seen;
+        messages.whileOpen = [&](const RecordedMessage&) { seen << onScreen(); };
+        QTest::keyClicks(answerBox(), typed);
+        QTest::keyClick(answerBox(), Qt::Key_Return);
+        settle();
+        seen << onScreen();
+        QCOMPARE(seen, shown);
     }
 
     void plusDuringARunStopsIt()
@@ -694,7 +786,7 @@ private Q_SLOTS:
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Start"));
         QVERIFY(!button("Command2")->isEnabled());
         QVERIFY(control<QLabel>(window, QStringLiteral("Label1"))->isVisible());
-        QCOMPARE(static_cast<D4Window*>(window)->run().plusMode, 0);
+        QVERIFY(static_cast<D4Window*>(window)->run().itemSet() == items4::ItemSet::Base);
         clickStart();
         QCOMPARE(beginning(), QStringLiteral("Ismered "));
     }
@@ -716,6 +808,21 @@ private:
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast(); // every line ends with a line break
         return lines;
+    }
+
+    // The answer, the cue, the transcript, Next, Start and the focus in one line.
+    QString onScreen() const
+    {
+        QPushButton* next = button("Command2");
+        QPushButton* start = button("Command1");
+        return u"answer '%1'; cue '%2'; %3 lines; Next %4, %5; Start %6; focus %7"_s
+            .arg(answerBox()->text(), cue())
+            .arg(transcriptLines().size())
+            .arg(next->isEnabled() ? u"on"_s : u"off"_s,
+                 window->defaultButton() == next ? u"default"_s : u"no default"_s,
+                 start->isEnabled() ? u"on, "_s + start->text() : u"off"_s,
+                 QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                             : u"none"_s);
     }
 
     // The item whose cue and beginning are on screen, or -1.

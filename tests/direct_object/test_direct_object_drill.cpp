@@ -21,60 +21,65 @@ using zelmo::testing::onOff;
 
 namespace {
 
-Drill loadedDrill()
-{
-    Drill drill;
-    drill.elejelista();
-    drill.veglista();
-    drill.kulcslista();
-    drill.kerdlista();
-    return drill;
-}
-
-// One line for an outcome, in the order d4 applies it; "-" for nothing at all. A line break of
-// the transcript is written as "|".
+// One line for an outcome, in the order d4 applies it; "-" for nothing at all. A sentence is
+// written with its number and its cue.
 QString describe(const Outcome& outcome)
 {
     QStringList parts;
     if (outcome.tidiedAnswer)
         parts << u"tidied '%1'"_s.arg(*outcome.tidiedAnswer);
-    if (outcome.warning)
-        parts << testing::describeMessage(outcome.warning);
-    if (outcome.nextEnabled == true)
-        parts << u"next on"_s;
+    if (outcome.capitalWarning)
+        parts << u"capitals warning"_s;
     if (outcome.nextDefault == true)
         parts << u"default on"_s;
-    if (outcome.plusHintVisible)
-        parts << onOff(u"hint"_s, *outcome.plusHintVisible);
-    if (outcome.plusCaption)
-        parts << u"plus '%1'"_s.arg(*outcome.plusCaption);
+    if (outcome.switchedTo)
+        parts << (*outcome.switchedTo == ItemSet::Extended ? u"extended set"_s : u"base set"_s);
     if (outcome.transcriptCleared)
         parts << u"clear transcript"_s;
-    if (!outcome.transcriptLine.isEmpty())
-        parts << u"transcript '%1'"_s.arg(
-            QString(outcome.transcriptLine).replace(lineBreak, u"|"_s));
+    if (outcome.transcribed)
+        parts << (outcome.transcribed->closing ? u"closing line %1"_s : u"transcript %1"_s)
+                     .arg(outcome.transcribed->item);
     if (outcome.answerCleared)
         parts << u"clear answer"_s;
     if (outcome.sentence)
-        parts << u"sentence '%1' '%2' '%3'"_s.arg(outcome.sentence->start, outcome.sentence->cue,
-                                                  outcome.sentence->end);
+        parts << u"%1sentence %2 '%3'"_s.arg(outcome.sentence->firstOfRun ? u"first "_s : QString())
+                     .arg(outcome.sentence->item)
+                     .arg(items[std::size_t(outcome.sentence->item)].cue);
+    if (outcome.sentenceCleared)
+        parts << u"no sentence"_s;
     if (outcome.nextDefault == false)
         parts << u"default off"_s;
-    if (outcome.nextEnabled == false)
-        parts << u"next off"_s;
+    if (outcome.nextEnabled)
+        parts << onOff(u"next"_s, *outcome.nextEnabled);
     if (outcome.message)
         parts << testing::describeMessage(outcome.message);
-    if (outcome.startEnabled == true)
-        parts << u"start on"_s;
-    if (outcome.startCaption)
-        parts << testing::captioned(*outcome.startCaption);
-    if (outcome.focus == Outcome::Focus::Answer)
+    // Start comes on before the focus moves and goes off after it.
+    if (outcome.phase && *outcome.phase != Phase::Running)
+        parts << testing::describePhase(*outcome.phase);
+    if (outcome.focus == Focus::Entry)
         parts << u"focus answer"_s;
-    else if (outcome.focus == Outcome::Focus::Start)
+    else if (outcome.focus == Focus::Start)
         parts << u"focus start"_s;
-    if (outcome.startEnabled == false)
-        parts << u"start off"_s;
+    if (outcome.phase == Phase::Running)
+        parts << testing::describePhase(Phase::Running);
     return testing::inOneLine(parts);
+}
+
+QString keyOnScreen(const Drill& drill)
+{
+    return items[std::size_t(drill.itemIndex())].key.toString();
+}
+
+QString beginningOnScreen(const Drill& drill)
+{
+    return drill.itemIndex() < itemCount ? items[std::size_t(drill.itemIndex())].start.toString()
+                                         : QString();
+}
+
+// The item on screen answered with its key, through the beginning box as it shows.
+Outcome answerRight(Drill& drill)
+{
+    return drill.next(keyOnScreen(drill), beginningOnScreen(drill));
 }
 
 // One step: "event [argument] => outcome", or the event alone where its outcome is not the point.
@@ -85,23 +90,24 @@ QString play(Drill& drill, const QString& event)
     const QString verb = event.section(u' ', 0, 0);
     if (const auto shown = testing::playCommon(drill, verb, describe))
         return *shown;
-    const QString beginning = drill.hasItem() ? drill.startTexts[drill.itemIndex] : QString();
     if (verb == u"load")
         return describe(drill.load());
     if (verb == u"answer")
-        return describe(drill.next(event.section(u' ', 1), beginning));
-    if (verb.startsWith(u"right*")) {
+        return describe(drill.next(event.section(u' ', 1), beginningOnScreen(drill)));
+    if (verb.startsWith(u"right*"))
         return testing::describeLastOf(
-            verb,
-            [&drill] {
-                return drill.next(drill.keyTexts[drill.itemIndex],
-                                  drill.startTexts[drill.itemIndex]);
-            },
-            describe);
-    }
+            verb, [&drill] { return answerRight(drill); }, describe);
     if (verb == u"plus")
         return describe(drill.plus());
     return u"unknown event "_s + event;
+}
+
+AskedItems askedOf(const QList<int>& items)
+{
+    AskedItems asked;
+    for (int i : items)
+        asked.set(std::size_t(i));
+    return asked;
 }
 
 } // namespace
@@ -112,21 +118,21 @@ class DirectObjectDrillTest : public QObject {
 private Q_SLOTS:
     void cleanup() { zelmo::setRandomGenerator({}); }
 
-    void theListsAreTheTableAndTheCuesComeBack()
+    void everyRunBeginsWithNothingAsked()
     {
-        Drill drill = loadedDrill();
-        for (int i = 0; i < itemCount; ++i) {
-            QCOMPARE(drill.startTexts[i], items[i].start.toString());
-            QCOMPARE(drill.cueTexts[i], items[i].cue.toString());
-            QCOMPARE(drill.keyTexts[i], items[i].key.toString());
-            QCOMPARE(drill.endTexts[i], items[i].end.toString());
-            QVERIFY(!drill.cueTexts[i].isEmpty() && !drill.keyTexts[i].isEmpty());
-        }
-        drill.cueTexts[0].clear();
-        drill.cueTexts[23] = QStringLiteral("x");
-        drill.kerdlista();
-        QCOMPARE(drill.cueTexts[0], QStringLiteral("az... a lány..."));
-        QCOMPARE(drill.cueTexts[23], QStringLiteral("ez... az ajtó..."));
+        const FixedDraws draws({0.0});
+        Drill drill;
+        drill.load();
+        drill.plus();
+        drill.start();
+        for (int i = 0; i < 5; ++i)
+            answerRight(drill);
+        for (int i = 0; i < itemCount; ++i)
+            QCOMPARE(drill.asked(i), i < 5);
+        drill.start();
+        for (int i = 0; i < itemCount; ++i)
+            QVERIFY(!drill.asked(i));
+        QCOMPARE(drill.itemIndex(), 0);
     }
 
     void randaPicksAmongTheUnasked_data()
@@ -153,27 +159,20 @@ private Q_SLOTS:
         QFETCH(QList<int>, asked);
         QFETCH(double, random);
         QFETCH(int, expected);
-        Drill drill = loadedDrill();
-        for (int i : asked)
-            drill.cueTexts[i].clear();
         const FixedDraws draws({random});
-        drill.randa(0, itemCount - 1);
-        QCOMPARE(drill.itemIndex, expected);
+        QCOMPARE(drawUnasked(askedOf(asked), 0, itemCount - 1), std::optional<int>(expected));
     }
 
     void randaGivesEveryUnaskedItemTheSameChance()
     {
         // One draw per equal slice of [0, 1): each unasked item comes exactly once.
-        Drill drill = loadedDrill();
         const std::set<int> asked{1, 5, 6, 11, 17, 22};
-        for (int i : asked)
-            drill.cueTexts[i].clear();
+        const AskedItems marked = askedOf(QList<int>(asked.begin(), asked.end()));
         const int unasked = itemCount - int(asked.size());
         std::multiset<int> drawn;
         for (int k = 0; k < unasked; ++k) {
             const FixedDraws draws({(k + 0.5) / unasked});
-            drill.randa(0, itemCount - 1);
-            drawn.insert(drill.itemIndex);
+            drawn.insert(drawUnasked(marked, 0, itemCount - 1).value());
         }
         QCOMPARE(int(drawn.size()), unasked);
         for (int i = 0; i < itemCount; ++i)
@@ -182,34 +181,33 @@ private Q_SLOTS:
 
     void randaWithNothingLeftReturnsAtOnce()
     {
-        Drill drill = loadedDrill();
-        for (QString& cue : drill.cueTexts)
-            cue.clear();
-        drill.itemIndex = 9;
+        AskedItems all;
+        all.set();
         int draws = 0;
         zelmo::setRandomGenerator([&draws] {
             ++draws;
             return 0.3;
         });
-        drill.randa(0, itemCount - 1);
-        QCOMPARE(drill.itemIndex, 9);
+        QCOMPARE(drawUnasked(all, 0, itemCount - 1), std::nullopt);
         QCOMPARE(draws, 0);
     }
 
     void aBaseRunAsksTheFirstSevenInOrder()
     {
-        Drill drill = loadedDrill();
-        drill.beginRun();
-        QCOMPARE(drill.runLimit, 6);
-        QList<int> asked{drill.itemIndex};
-        while (!drill.endsRun()) {
-            drill.moveOn();
-            asked << drill.itemIndex;
+        Drill drill;
+        drill.load();
+        drill.start();
+        QCOMPARE(drill.runLimit(), 6);
+        QList<int> asked{drill.itemIndex()};
+        while (drill.solvedCount() < drill.runLimit()) {
+            answerRight(drill);
+            asked << drill.itemIndex();
         }
         QCOMPARE(asked, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
-        QCOMPARE(drill.solvedCount, 6);
-        drill.finishRun();
-        QCOMPARE(drill.itemIndex, 7);
+        QCOMPARE(drill.solvedCount(), 6);
+        answerRight(drill);
+        QCOMPARE(drill.itemIndex(), 7);
+        QVERIFY(!drill.asking());
     }
 
     void anExtendedRunAsksEveryItemOnce_data()
@@ -230,17 +228,20 @@ private Q_SLOTS:
         } else if (seed == 0) {
             zelmo::setRandomGenerator([] { return 0.0; });
         }
-        Drill drill = loadedDrill();
-        drill.switchSet();
-        QCOMPARE(drill.plusMode, 1);
-        // A run that an earlier one left half done starts with every cue again.
-        drill.cueTexts[3].clear();
-        drill.beginRun();
-        QCOMPARE(drill.runLimit, 23);
-        std::multiset<int> asked{drill.itemIndex};
-        while (!drill.endsRun()) {
-            drill.moveOn();
-            asked.insert(drill.itemIndex);
+        Drill drill;
+        drill.load();
+        drill.plus();
+        QCOMPARE(drill.itemSet(), ItemSet::Extended);
+        // A run that an earlier one left half done starts with every item unasked again.
+        drill.start();
+        for (int i = 0; i < 3; ++i)
+            answerRight(drill);
+        drill.start();
+        QCOMPARE(drill.runLimit(), 23);
+        std::multiset<int> asked{drill.itemIndex()};
+        while (drill.solvedCount() < drill.runLimit()) {
+            answerRight(drill);
+            asked.insert(drill.itemIndex());
         }
         QCOMPARE(int(asked.size()), itemCount);
         for (int i = 0; i < itemCount; ++i)
@@ -249,16 +250,18 @@ private Q_SLOTS:
 
     void switchingSetsStopsTheRun()
     {
-        Drill drill = loadedDrill();
-        drill.beginRun();
-        drill.moveOn();
-        drill.switchSet();
-        QCOMPARE(drill.plusMode, 1);
-        QCOMPARE(drill.solvedCount, 0);
-        QCOMPARE(drill.runLimit, 0);
-        QCOMPARE(drill.itemIndex, 1); // the item on screen stays
-        drill.switchSet();
-        QCOMPARE(drill.plusMode, 0);
+        Drill drill;
+        drill.load();
+        drill.start();
+        answerRight(drill);
+        drill.plus();
+        QCOMPARE(drill.itemSet(), ItemSet::Extended);
+        QCOMPARE(drill.solvedCount(), 0);
+        QCOMPARE(drill.runLimit(), 0);
+        QCOMPARE(drill.itemIndex(), 1); // the item on screen stays
+        QVERIFY(!drill.asking());
+        drill.plus();
+        QCOMPARE(drill.itemSet(), ItemSet::Base);
     }
 
     void answersAreComparedExactly_data()
@@ -281,46 +284,31 @@ private Q_SLOTS:
         QTest::newRow("singular of it") << 13 << QStringLiteral("ezt a virágot") << false;
         QTest::newRow("capital of item 4") << 4 << QStringLiteral("Azt a kabátot") << true;
         QTest::newRow("item 4 lower case") << 4 << QStringLiteral("azt a kabátot") << false;
+        // After an extended run that ended on item 23, and before the first.
+        QTest::newRow("no item after the last")
+            << itemCount << QStringLiteral("ezt az ajtót") << false;
+        QTest::newRow("no item before the first") << -1 << QStringLiteral("azt a lányt") << false;
     }
     void answersAreComparedExactly()
     {
         QFETCH(int, item);
         QFETCH(QString, answer);
         QFETCH(bool, right);
-        Drill drill = loadedDrill();
-        drill.itemIndex = item;
-        QCOMPARE(drill.isRight(answer), right);
+        QCOMPARE(isRightFor(item, answer), right);
     }
 
-    void noItemNoRightAnswer()
+    void afterAnExtendedRunNoItemIsOpen()
     {
-        Drill drill = loadedDrill();
-        drill.itemIndex = itemCount; // after an extended run that ended on item 23
-        QVERIFY(!drill.isRight(QStringLiteral("ezt az ajtót")));
-        QCOMPARE(drill.transcriptLine(), QString());
-    }
-
-    void transcriptLines_data()
-    {
-        QTest::addColumn<int>("item");
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("closing");
-        QTest::newRow("0") << 0 << QStringLiteral("Ismered azt a lányt?\r\n")
-                           << QStringLiteral("Ismered  azt a lányt?\r\n");
-        QTest::newRow("6, gap first") << 6 << QStringLiteral("Azt a buszt várom.\r\n")
-                                      << QStringLiteral(" Azt a buszt várom.\r\n");
-        QTest::newRow("17") << 17 << QStringLiteral("Jól értitek ezt a leckét?\r\n")
-                            << QStringLiteral("Jól értitek  ezt a leckét?\r\n");
-    }
-    void transcriptLines()
-    {
-        QFETCH(int, item);
-        QFETCH(QString, line);
-        QFETCH(QString, closing);
-        Drill drill = loadedDrill();
-        drill.itemIndex = item;
-        QCOMPARE(drill.transcriptLine(), line);
-        QCOMPARE(drill.closingLine(), closing);
+        const FixedDraws draws({0.0}); // always the first item not yet asked: 23 comes last
+        Drill drill;
+        drill.load();
+        drill.plus();
+        drill.start();
+        while (drill.asking())
+            answerRight(drill);
+        QCOMPARE(drill.itemIndex(), itemCount); // one past item 23
+        QCOMPARE(describe(drill.solution()), u"-"_s);
+        QCOMPARE(describe(drill.next(u"ezt az ajtót"_s, u"Mivel nyitod ki "_s)), u"wrong answer"_s);
     }
 
     // The steps of the window, event by event, with what each one shows and the state the
@@ -328,33 +316,28 @@ private Q_SLOTS:
     void steps_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QList<int>>("state"); // solvedCount, itemIndex, plusMode, Next on
+        QTest::addColumn<QList<int>>("state"); // solvedCount, itemIndex, extended, Next on
 
-        const QString started =
-            u"start => next on; default on; hint on; clear transcript; clear answer; sentence "
-            u"'Ismered ' 'az... a lány...' ' ?'; focus answer; start off"_s;
+        const QString started = u"start => default on; clear transcript; clear answer; first "
+                                u"sentence 0 'az... a lány...'; next on; focus answer; Start off"_s;
         QTest::newRow("right, wrong, spaces")
             << QStringList{u"load => focus start"_s, started,
-                           u"answer azt a lányt => transcript 'Ismered azt a lányt?|'; clear "
-                           u"answer; sentence 'Nem szeretem ' 'ez... a bor...' '.'"_s,
+                           u"answer azt a lányt => transcript 0; clear answer; sentence 1 'ez... "
+                           u"a bor...'"_s,
                            u"answer ezt a bor => wrong answer"_s,
-                           u"answer   ezt  a bort  => tidied ' ezt a bort '; transcript 'Nem "
-                           u"szeretem ezt a bort.|'; clear answer; sentence 'Sok ember "
-                           u"tanulja ' 'ezek... a nyelv...' '.'"_s}
+                           u"answer   ezt  a bort  => tidied ' ezt a bort '; transcript 1; clear "
+                           u"answer; sentence 2 'ezek... a nyelv...'"_s}
             << QList<int>{2, 2, 0, 1};
-        const QString ended = u"transcript ' Azt a buszt várom.|'; clear answer; sentence '' '' "
-                              u"''; default off; next off; beep, completed; start on; caption "
-                              u"Restart; focus start"_s;
+        const QString ended = u"closing line 6; clear answer; no sentence; default off; next "
+                              u"off; completed; Restart on; focus start"_s;
         QTest::newRow("a sentence that begins with the answer wants a capital")
             << QStringList{u"load"_s,
                            u"start"_s,
                            u"right*4"_s,
-                           u"answer  azt a kabátot  => tidied 'Azt a kabátot'; beep, box "
-                           u"'Attention to capital letters!'; "
-                           u"transcript 'Azt a kabátot kérem.|'; clear answer; sentence 'Kinek "
-                           u"küldöd ' 'ez... a levél...' '?'"_s,
+                           u"answer  azt a kabátot  => tidied 'Azt a kabátot'; capitals warning; "
+                           u"transcript 4; clear answer; sentence 5 'ez... a levél...'"_s,
                            u"right*1"_s,
-                           u"answer azt a buszt => tidied 'Azt a buszt'; beep, box 'Attention to capital letters!'; "_s +
+                           u"answer azt a buszt => tidied 'Azt a buszt'; capitals warning; "_s +
                                ended}
             << QList<int>{6, 7, 0, 0};
         QTest::newRow("the base set ends with its seventh sentence, and Restart")
@@ -370,16 +353,14 @@ private Q_SLOTS:
                            u"char => focus answer"_s}
             << QList<int>{0, 0, 0, 1};
         QTest::newRow("Plus and Base: the other set begins with Start")
-            << QStringList{u"load"_s,
-                           started,
-                           u"plus => hint off; plus 'Base'; next off; start on; focus start"_s,
-                           u"start => next on; default on; clear transcript; clear answer; "
-                           u"sentence 'Ismered ' 'az... a lány...' ' ?'; focus answer; start "
-                           u"off"_s,
-                           u"right*24 => transcript 'Mivel nyitod ki  ezt az ajtót?|'; clear "
-                           u"answer; sentence '' '' ''; default off; next off; beep, completed; "
-                           u"start on; caption Restart; focus start"_s,
-                           u"plus => hint on; plus 'Plus'; next off; start on; focus start"_s}
+            << QStringList{u"load"_s, started,
+                           u"plus => extended set; next off; Start on; focus start"_s,
+                           u"start => default on; clear transcript; clear answer; first sentence "
+                           u"0 'az... a lány...'; next on; focus answer; Start off"_s,
+                           u"right*24 => closing line 23; clear answer; no sentence; default "
+                           u"off; next off; completed; Restart on; focus start"_s,
+                           // Start keeps reading Restart.
+                           u"plus => base set; next off; Restart on; focus start"_s}
             << QList<int>{0, 24, 0, 0};
     }
     void steps()
@@ -389,8 +370,8 @@ private Q_SLOTS:
         const FixedDraws draws({0.0});
         Drill drill;
         testing::playSteps(steps, [&drill](const QString& event) { return play(drill, event); });
-        QCOMPARE((QList<int>{drill.solvedCount, drill.itemIndex, drill.plusMode,
-                             drill.asking() ? 1 : 0}),
+        QCOMPARE((QList<int>{drill.solvedCount(), drill.itemIndex(),
+                             drill.itemSet() == ItemSet::Extended ? 1 : 0, drill.asking() ? 1 : 0}),
                  state);
     }
 

@@ -103,7 +103,7 @@ void exercise4()
     auto* window = qobject_cast<D4Window*>(openWindow(QStringLiteral("d4")));
     click(window, "Command1"); // Start
     for (int item = 0; item < 2; ++item)
-        typeAnswer(window->run().keyTexts[std::size_t(window->run().itemIndex)]);
+        typeAnswer(direct_object::items[std::size_t(window->run().itemIndex())].key.toString());
     click(window, "Command9"); // Char
     grab(window, QStringLiteral("exercise4.png"));
     resetWindows();

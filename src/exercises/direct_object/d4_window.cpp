@@ -4,10 +4,12 @@
 #include "d4_window.h"
 
 #include "d4_background.h"
+#include "d4_texts.h"
 #include "entry/accent_keys.h"
 #include "shell/shared.h"
 #include "shell/toolkit/accessible.h"
 #include "shell/toolkit/controls.h"
+#include "shell/toolkit/messages.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
@@ -17,14 +19,13 @@
 #include <QPushButton>
 
 namespace zelmo {
+
+namespace texts = direct_object::texts;
+
 namespace {
 
 constexpr quint32 windowColor = 0x00808000;
 constexpr quint32 white = 0x00FFFFFF;
-
-const QString taskText = QStringLiteral("4. Put in the right form of the direct object.");
-const QString plusHint = QStringLiteral("If you want to practise with an extended variant of the "
-                                        "selected exercise, click the \"Plus\" button.");
 
 QFont serif12() { return historicFont(QStringLiteral("MS Serif"), 12); }
 
@@ -58,9 +59,7 @@ ExerciseLayout D4Window::layout()
                    .backColor = white,
                    .text = legendText,
                    .description = legendDescription},
-        // "the\"Restart\"" as stored, without the space.
-        .words = {.complete = QStringLiteral("The exercise has been accomplished. If you want to "
-                                             "restart it, click the\"Restart\" button."),
+        .words = {.complete = texts::complete,
                   .completeStyle = MessageStyle::Critical,
                   .completeBeeps = true,
                   .solutionStyle = MessageStyle::Information},
@@ -86,11 +85,11 @@ void D4Window::buildControls()
     background_->lower();
     area->installEventFilter(this);
 
-    startButton_ = makeButton(area, QStringLiteral("Command1"), QStringLiteral("&Start"),
+    startButton_ = makeButton(area, QStringLiteral("Command1"), startCaption,
                               twips(0, 0, 1215, 495), buttonFont());
-    solutionButton_ = makeButton(area, QStringLiteral("Command8"), QStringLiteral("So&lution"),
+    solutionButton_ = makeButton(area, QStringLiteral("Command8"), texts::solutionCaption,
                                  twips(1200, 0, 1215, 495), buttonFont());
-    helpButton_ = makeButton(area, QStringLiteral("Command4"), QStringLiteral("&Help"),
+    helpButton_ = makeButton(area, QStringLiteral("Command4"), texts::helpCaption,
                              twips(2400, 0, 1215, 495), buttonFont());
 
     const LabelLook onWindow{.foreColor = white, .backColor = windowColor, .transparent = true};
@@ -99,7 +98,7 @@ void D4Window::buildControls()
 
     transcriptBox_ =
         new TextBox(area, QStringLiteral("Text4"), twips(240, 960, 8775, 2295), serif12());
-    transcriptBox_->setAccessibleName(QStringLiteral("Finished sentences"));
+    transcriptBox_->setAccessibleName(texts::transcriptName);
     transcriptBox_->setTextAlignment(Qt::AlignHCenter);
     transcriptBox_->setVerticalScrollBar(true);
     transcriptBox_->setBackColor(vbColor(0x00C0FFC0));
@@ -113,34 +112,36 @@ void D4Window::buildControls()
 
     beginningBox_ =
         new TextBox(area, QStringLiteral("Text2"), twips(120, 3960, 3135, 405), formFont);
-    beginningBox_->setAccessibleName(QStringLiteral("Beginning of the sentence"));
+    beginningBox_->setAccessibleName(texts::beginningName);
     beginningBox_->setTextAlignment(Qt::AlignRight);
     answerBox_ = new TextBox(area, QStringLiteral("Text1"), twips(3240, 3960, 3135, 405), formFont);
-    answerBox_->setAccessibleName(QStringLiteral("Answer"));
+    answerBox_->setAccessibleName(texts::answerName);
     answerBox_->setTextAlignment(Qt::AlignHCenter);
     endingBox_ = new TextBox(area, QStringLiteral("Text3"), twips(6360, 3960, 2775, 405), formFont);
-    endingBox_->setAccessibleName(QStringLiteral("End of the sentence"));
+    endingBox_->setAccessibleName(texts::endingName);
     endingBox_->setLocked(true);
 
-    nextButton_ = makeButton(area, QStringLiteral("Command2"), QStringLiteral("&Next"),
+    nextButton_ = makeButton(area, QStringLiteral("Command2"), texts::nextCaption,
                              twips(4080, 4440, 1215, 495), formFont);
     nextButton_->setEnabled(false);
     setDefaultButton(nextButton_);
+    setStepButtons(startButton_, nextButton_);
 
-    plusHint_ = makeLabel(area, QStringLiteral("Label1"), plusHint, twips(3120, 4920, 5055, 615),
-                          buttonFont(),
+    plusHint_ = makeLabel(area, QStringLiteral("Label1"), texts::plusHint,
+                          twips(3120, 4920, 5055, 615), buttonFont(),
                           {.foreColor = 0x00C0FFFF,
                            .backColor = 0x00400000,
                            .border = true,
                            .alignment = Qt::AlignCenter});
-    plusButton_ = makeButton(area, QStringLiteral("Plus"), QStringLiteral("&Plus"),
+    plusButton_ = makeButton(area, QStringLiteral("Plus"), texts::plusCaption,
                              twips(8160, 4920, 975, 495), formFont);
 
-    onClick(startButton_, [this] { show(run_.start()); });
-    onClick(nextButton_, [this] { show(run_.next(answerBox_->text(), beginningBox_->text())); });
-    onClick(solutionButton_, [this] { show(run_.solution()); });
-    onClick(helpButton_, [this] { show(run_.help()); });
-    onClick(plusButton_, [this] { show(run_.plus()); });
+    onClick(startButton_, [this] { showStep(run_.start()); });
+    onClick(nextButton_,
+            [this] { showStep(run_.next(answerBox_->text(), beginningBox_->text())); });
+    onClick(solutionButton_, [this] { showStep(run_.solution()); });
+    onClick(helpButton_, [this] { showStep(run_.help()); });
+    onClick(plusButton_, [this] { showStep(run_.plus()); });
     answerBox_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
     answerBox_->onGotFocus([this] { answerBox_->moveCaretToEnd(); });
     beginningBox_->onGotFocus([this] { beginningBox_->moveCaretToEnd(); });
@@ -170,77 +171,69 @@ bool D4Window::eventFilter(QObject* watched, QEvent* event)
 void D4Window::load()
 {
     ExerciseWindow::load();
-    taskLabel_->setText(taskText);
-    show(run_.load());
+    taskLabel_->setText(texts::task);
+    showStep(run_.load());
 }
 
-void D4Window::focusAnswerEntry() { show(run_.answerEntry()); }
+void D4Window::focusAnswerEntry() { showStep(run_.answerEntry()); }
 
-void D4Window::show(const direct_object::Outcome& outcome)
+void D4Window::focusEntry(int, bool) { answerBox_->setFocus(); }
+
+void D4Window::showStep(const direct_object::Outcome& outcome)
 {
-    using direct_object::Outcome;
+    OwnStages own;
+    own.underMessage = [&] { showSentence(outcome); };
+    present(outcome, own);
+}
+
+void D4Window::showSentence(const direct_object::Outcome& outcome)
+{
+    using direct_object::items;
     if (outcome.tidiedAnswer && *outcome.tidiedAnswer != answerBox_->text()) {
         // The whole text selected and overwritten, so the caret stands after it.
         answerBox_->selectAll();
         answerBox_->setSelText(*outcome.tidiedAnswer);
     }
-    showMessage(outcome.warning);
-    if (outcome.nextEnabled == true)
-        nextButton_->setEnabled(true);
+    if (outcome.capitalWarning) {
+        beep();
+        msgBox(texts::capitalWarning, MessageStyle::Exclamation, shared().titleText);
+    }
     if (outcome.nextDefault == true)
         setDefaultButton(nextButton_);
-    if (outcome.plusHintVisible)
-        plusHint_->setVisible(*outcome.plusHintVisible);
-    if (outcome.plusCaption)
-        plusButton_->setText(*outcome.plusCaption);
+    if (outcome.switchedTo) {
+        // The hint offers the extended set while the base set is chosen.
+        plusHint_->setVisible(*outcome.switchedTo == direct_object::ItemSet::Base);
+        plusButton_->setText(texts::plusCaptionAfter(*outcome.switchedTo));
+    }
     if (outcome.transcriptCleared)
         transcriptBox_->setText(QString());
-    if (!outcome.transcriptLine.isEmpty()) {
+    if (outcome.transcribed) {
         // At the end of what the box holds, whatever the learner has typed into it.
         QTextCursor end = transcriptBox_->textCursor();
         end.movePosition(QTextCursor::End);
-        end.insertText(outcome.transcriptLine);
+        end.insertText(texts::transcriptLine(items[std::size_t(outcome.transcribed->item)],
+                                             outcome.transcribed->closing));
     }
     if (outcome.answerCleared)
         answerBox_->setText(QString());
     if (outcome.sentence) {
-        cueLabel_->setText(outcome.sentence->cue);
-        beginningBox_->setText(outcome.sentence->start);
-        endingBox_->setText(outcome.sentence->end);
-        // The answer box says the whole item: the cue and the sentence around the gap.
-        answerBox_->setAccessibleName(outcome.sentence->cue.isEmpty()
-                                          ? QStringLiteral("Answer")
-                                          : QStringLiteral("Answer for %1: %2 … %3")
-                                                .arg(cueLabel_->text().trimmed(),
-                                                     beginningBox_->text().trimmed(),
-                                                     endingBox_->text().trimmed()));
+        const direct_object::Item& item = items[std::size_t(outcome.sentence->item)];
+        cueLabel_->setText(item.cue.toString());
+        beginningBox_->setText(item.start.toString());
+        endingBox_->setText(texts::shownEnding(item, outcome.sentence->firstOfRun));
+        answerBox_->setAccessibleName(texts::answerNameFor(item));
         // The next item of a run comes with the focus staying in the box: it is announced.
-        if (!outcome.sentence->cue.isEmpty() && outcome.focus == Outcome::Focus::Stay)
+        if (outcome.focus == Focus::Stay)
             announce(this, answerBox_->accessibleName());
+    }
+    if (outcome.sentenceCleared) {
+        cueLabel_->setText(QString());
+        beginningBox_->setText(QString());
+        endingBox_->setText(QString());
+        answerBox_->setAccessibleName(texts::answerName);
     }
     if (outcome.nextDefault == false)
         setDefaultButton(nullptr);
-    if (outcome.nextEnabled == false)
-        nextButton_->setEnabled(false);
-    showMessage(outcome.message);
-    // Start comes on before the focus moves and goes off after it, so that the focus never
-    // falls to a button that is about to change.
-    if (outcome.startEnabled == true)
-        startButton_->setEnabled(true);
-    if (outcome.startCaption)
-        startButton_->setText(*outcome.startCaption);
-    switch (outcome.focus) {
-    case Outcome::Focus::Stay:
-        break;
-    case Outcome::Focus::Answer:
-        answerBox_->setFocus();
-        break;
-    case Outcome::Focus::Start:
-        startButton_->setFocus();
-        break;
-    }
-    if (outcome.startEnabled == false)
-        startButton_->setEnabled(false);
 }
 
 } // namespace zelmo

@@ -30,14 +30,18 @@ public:
 
 protected:
     void focusAnswerEntry() override;
+    void focusEntry(int entry, bool afresh) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void setTabOrder();
 
-    // The screen after a step of the run.
-    void show(const direct_object::Outcome& outcome);
+    // The screen after a step of the run: the frame shows its core, around what is d4's own.
+    void showStep(const direct_object::Outcome& outcome);
+    // What stands under the step's box: the answer box tidied (and the warning about capitals),
+    // the sets, the transcript, the sentence.
+    void showSentence(const direct_object::Outcome& outcome);
 
     direct_object::Drill run_;
 

@@ -4,127 +4,107 @@
 #pragma once
 
 #include "direct_object_items.h"
-#include "shell/run_message.h"
+#include "exercises/outcome_core.h"
 
 #include <QString>
-#include <array>
+#include <bitset>
 #include <optional>
 
 // The state of exercise 4 and the steps of its drill, apart from the window that shows them.
 namespace zelmo::direct_object {
 
-using TextList = std::array<QString, itemCount>;
+// The base set asks items 0 to 6 in order; the extended ("Plus") set asks all 24 at random.
+enum class ItemSet { Base, Extended };
 
-// Each line of the transcript ends in a carriage return and a line feed.
-inline const QString lineBreak = QStringLiteral("\r\n");
+// The items a run has asked, one bit for each item of the table.
+using AskedItems = std::bitset<itemCount>;
 
-// What one step of exercise 4 changes on the screen, in the order the window applies it: the
-// answer box rewritten and the warning about capitals, what comes on, the sentence and the
-// transcript, what goes off, the box, Start, the focus.
-struct Outcome {
+// An item of low..high that is not in `asked`, each of them equally likely, in one draw; none
+// when every one of them has been asked.
+std::optional<int> drawUnasked(const AskedItems& asked, int low, int high);
+
+// Whether the answer, without leading and trailing spaces, is the key of the item (never for a
+// number outside the table).
+bool isRightFor(int item, const QString& answer);
+
+// The text with its first character in upper case, if it has an upper-case form (a letter outside
+// the Basic Multilingual Plane counts as one character).
+QString capitalizeFirst(const QString& text);
+
+// What one step of exercise 4 changes besides the core (the box, Start, Next, the focus).
+struct Outcome : OutcomeCore {
+    // A sentence of the table, shown around the answer box.
     struct Sentence {
-        QString cue;   // Label3
-        QString start; // Text2
-        QString end;   // Text3
+        int item = 0;
+        bool firstOfRun = false; // shown by Start
         friend bool operator==(const Sentence&, const Sentence&) = default;
     };
-    enum class Focus { Stay, Answer, Start };
+    // A sentence answered, added whole to the transcript.
+    struct Transcribed {
+        int item = 0;
+        bool closing = false; // the right answer that ends the run
+        friend bool operator==(const Transcribed&, const Transcribed&) = default;
+    };
 
-    std::optional<QString> tidiedAnswer; // the answer box's text overwritten, caret after it
-    RunMessage warning;                  // "Attention to capital letters!"
-    std::optional<bool> nextEnabled;     // Command2, Next
+    std::optional<QString> tidiedAnswer; // sp and Upper rewrote the answer box to this
+    bool capitalWarning = false;         // Upper had to make the first letter a capital
     std::optional<bool> nextDefault;     // whether Next is the window's default button
-    std::optional<bool> plusHintVisible; // Label1
-    std::optional<QString> plusCaption;  // "Plus" or "Base"
-    std::optional<Sentence> sentence;
+    std::optional<ItemSet> switchedTo;   // Plus: the set that the next Start runs
     bool transcriptCleared = false;
-    QString transcriptLine; // appended to the transcript when not empty
+    std::optional<Transcribed> transcribed;
     bool answerCleared = false;
-    RunMessage message;
-    std::optional<bool> startEnabled;
-    std::optional<QString> startCaption;
-    Focus focus = Focus::Stay;
+    std::optional<Sentence> sentence; // a new sentence on screen
+    bool sentenceCleared = false;     // the run is over: no cue, beginning or ending
 };
 
 class Drill {
 public:
-    // The four lists, filled from the table at every load of the window.
-    TextList startTexts;
-    TextList cueTexts; // an emptied cue marks an item already asked in this extended run
-    TextList keyTexts;
-    TextList endTexts;
-
-    int plusMode = 0;    // 0: the base set; 1: the extended set
-    int itemIndex = 0;   // the item on screen; one past the last one asked when a run has ended
-    int solvedCount = 0; // right answers of this run, not counting the one that ends it
-    int runLimit = 0;    // the solvedCount at which the next right answer ends the run
-
-    // elejelista, veglista, kulcslista, kerdlista: the beginnings, endings, answers and cues
-    // ("eleje" the beginning, "vég" the end, "kulcs" the key, "kérdés" the question).
-    void elejelista();
-    void veglista();
-    void kulcslista();
-    void kerdlista();
-
-    // Picks an item of low..high that this run has not asked yet, each of them equally likely,
-    // and puts it in itemIndex. Leaves itemIndex alone if every one of them has been asked.
-    void randa(int low, int high);
-
-    // A new run of the current set: nothing solved, every cue back, the first item chosen.
-    void beginRun();
-
-    // True for the item on screen if the answer, without leading and trailing spaces, is its key.
-    bool isRight(const QString& answer) const;
-    // The next right answer ends the run.
-    bool endsRun() const { return solvedCount >= runLimit; }
-
-    // The transcript line of the item on screen: the whole sentence.
-    QString transcriptLine() const;
-    // The line of the answer that ends a run has one more space after the beginning.
-    QString closingLine() const;
-
-    // A right answer that does not end the run: counted, then the next item (in order in the
-    // base set; at random among the unasked ones in the extended set, this one marked asked).
-    void moveOn();
-    // The run is over.
-    void finishRun() { ++itemIndex; }
-
-    // Plus: the other set; it begins with the next Start.
-    void switchSet();
-
-    bool hasItem() const { return itemIndex >= 0 && itemIndex < itemCount; }
-
     // The steps of the window, each with what it changes on the screen.
-    // Every load of the window: the four lists filled, the base set.
+    // Every load of the window: the base set, nothing asked, the focus on Start.
     Outcome load();
-    // Command1, Start and Restart.
+    // Command1, Start and Restart: a new run of the current set.
     Outcome start();
     // Command2 (Enter): the answer box's spaces shrunk, its first letter made a capital where the
     // sentence begins with the answer (`beginning` is what the beginning box holds), then
     // tovabb or rossz.
     Outcome next(const QString& answer, const QString& beginning);
-    // Command8 and Command4.
+    // Command8: the key of the item on screen, while a question is open.
     Outcome solution() const;
+    // Command4.
     Outcome help() const;
     // Plus: the other set; Start begins it.
     Outcome plus();
     // Where the keyboard goes back to after "&Char".
     Outcome answerEntry() const;
 
+    ItemSet itemSet() const { return plusMode_; }
+    int itemIndex() const { return itemIndex_; }
+    int solvedCount() const { return solvedCount_; }
+    int runLimit() const { return runLimit_; }
+    bool asked(int item) const { return askedItems_.test(std::size_t(item)); }
     bool asking() const { return asking_; } // Next is on: a question is open
 
 private:
-    // rossz ("wrong"): the wrong-answer message; tovabb ("on"): a right answer accepted, and the
-    // next item or the end of the run.
+    // kerdlista ("question list"): every item of the table unasked again, all 24 cues present.
+    void kerdlista() { askedItems_.reset(); }
+    // randa ("random"): an unasked item of low..high into itemIndex; left alone when none is.
+    void randa(int low, int high);
+    // A new run of the current set: nothing solved, nothing asked, the first item chosen.
+    void beginRun();
+    // rossz ("wrong"): the wrong-answer message; the item stays for another try.
     void rossz(Outcome& outcome) const;
+    // tovabb ("on"): a right answer into the transcript, and the next item or the end of the run.
     void tovabb(Outcome& outcome);
-    Outcome::Sentence sentence(bool firstOfRun) const;
+    bool hasItem() const { return itemIndex_ >= 0 && itemIndex_ < itemCount; }
 
+    ItemSet plusMode_ = ItemSet::Base;
+    int itemIndex_ = 0;     // the item on screen; one past the last one asked when a run has ended
+    int solvedCount_ = 0;   // right answers of this run, not counting the one that ends it
+    int runLimit_ = 0;      // the solvedCount at which the next right answer ends the run
+    AskedItems askedItems_; // what this extended run has asked
     bool asking_ = false;
+    // What Start shows while no run goes on: "Start" until a run has ended, "Restart" after.
+    Phase idlePhase_ = Phase::Ready;
 };
-
-// The text with its first character in upper case, if it has an upper-case form (a letter outside
-// the Basic Multilingual Plane counts as one character).
-QString capitalizeFirst(const QString& text);
 
 } // namespace zelmo::direct_object

@@ -16,6 +16,8 @@ inline constexpr int itemCount = 24;
 // Items 0 to 6 form the base set, asked in order; all 24 form the extended set.
 inline constexpr int baseSetLast = 6;
 
+// One sentence. The columns are the lists the exercise is told in: elejelista ("beginning
+// list"), kerdlista ("question list"), kulcslista ("key list") and veglista ("end list").
 struct Item {
     QStringView
         start;       // the sentence before the gap, ending in a space; empty when the gap opens it
