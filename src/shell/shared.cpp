@@ -41,20 +41,4 @@ void showWrongAnswer()
     msgBox(shared().wrongText, MessageStyle::Exclamation, shared().titleText);
 }
 
-void showMessage(const RunMessage& message)
-{
-    switch (message.kind) {
-    case RunMessage::Kind::None:
-        break;
-    case RunMessage::Kind::WrongAnswer:
-        showWrongAnswer();
-        break;
-    case RunMessage::Kind::Box:
-        if (message.beep)
-            beep();
-        msgBox(message.text, message.style, shared().titleText);
-        break;
-    }
-}
-
 } // namespace zelmo

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "run_message.h"
-
 #include <QString>
 
 class QAction;
@@ -31,8 +29,5 @@ void toggleOnTop(QWidget* window, QAction* mnuOntop);
 
 // The wrong-answer reaction shared by every exercise: the beep, then wrongText in a box.
 void showWrongAnswer();
-
-// The box a step of a run asks for, under the title titleText; nothing for none.
-void showMessage(const RunMessage& message);
 
 } // namespace zelmo

@@ -3,9 +3,7 @@
 
 #pragma once
 
-#include "exercises/help_texts.h"
 #include "exercises/outcome_core.h"
-#include "shell/run_message.h"
 
 #include <QStringList>
 #include <QTest>
@@ -25,33 +23,6 @@ inline QString onOff(const QString& what, bool on)
 inline QString inOneLine(const QStringList& parts)
 {
     return parts.isEmpty() ? QStringLiteral("-") : parts.join(QStringLiteral("; "));
-}
-
-// A new caption of a button, without the "&" of its access key.
-inline QString captioned(const QString& caption)
-{
-    return QStringLiteral("caption ") + QString(caption).remove(QLatin1Char('&'));
-}
-
-// A run's message in a word or two: "wrong answer", "help", "solution 'form'", "completed", or
-// the box's text; "beep, " before a box that comes with the beep.
-inline QString describeMessage(const RunMessage& message)
-{
-    if (message.kind == RunMessage::Kind::WrongAnswer)
-        return QStringLiteral("wrong answer");
-    const QString& text = message.text;
-    const QString solution = QStringLiteral("The correct solution is: ");
-    QString shown;
-    if (text.startsWith(solution))
-        shown = QStringLiteral("solution '%1'").arg(text.mid(solution.size()));
-    else if (text == helpText(1) || text == helpText(2))
-        shown = QStringLiteral("help");
-    else if (text.startsWith(QStringLiteral("The exercise has been accomplished.")) ||
-             text.startsWith(QStringLiteral("You have completed the exercise.")))
-        shown = QStringLiteral("completed");
-    else
-        shown = QStringLiteral("box '%1'").arg(text);
-    return message.beep ? QStringLiteral("beep, ") + shown : shown;
 }
 
 // A step's message in a word or two: "wrong answer", "help", "solution 'form'", "completed".
