@@ -141,6 +141,81 @@ private Q_SLOTS:
         QCOMPARE(committed.keyTyped, Box(box) == Box::Free ? -1 : 1);
         QCOMPARE(committed.keyTyped, keys.keyTyped);
     }
+
+    void aChordTypesNothing_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text"); // what the key event carries
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<bool>("keyDown");
+        const struct {
+            const char* name;
+            Box kind;
+            Qt::Key offAccessKey; // the access key of a button that is off in that window
+            bool takesText;
+        } boxes[] = {{"answer box", Box::Free, Qt::Key_S, true},
+                     {"gap", Box::Gap, Qt::Key_2, true},
+                     {"locked gap", Box::LockedGap, Qt::Key_2, false}};
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        for (const auto& box : boxes) {
+            const QString off = QString(QChar(box.offAccessKey)).toLower();
+            const struct {
+                const char* name;
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+                QString text;
+                QString inserted;
+            } chords[] = {
+                {"Alt with the access key of a button that is off", box.offAccessKey, alt, off,
+                 QString()},
+                {"Alt with a letter no control has", Qt::Key_Q, alt, u"q"_s, QString()},
+                {"Alt+Shift", Qt::Key_Q, alt | Qt::ShiftModifier, u"Q"_s, QString()},
+                {"Alt with a mapped key", Qt::Key_Apostrophe, alt, u"'"_s, QString()},
+                {"Ctrl with a letter", Qt::Key_Q, ctrl, u"\u0011"_s, QString()},
+                {"Ctrl+J, a line feed", Qt::Key_J, ctrl, u"\n"_s, QString()},
+                {"Ctrl+Alt", Qt::Key_Q, ctrl | alt, u"q"_s, QString()},
+                {"Meta", Qt::Key_Q, Qt::MetaModifier, u"q"_s, QString()},
+                // AltGr is no Alt: US International's AltGr+a types á.
+                {"AltGr+a", Qt::Key_Aacute, Qt::GroupSwitchModifier, u"á"_s, u"á"_s},
+            };
+            for (const auto& chord : chords) {
+                const bool typed = !chord.inserted.isEmpty();
+                QTest::addRow("%s, %s", box.name, chord.name)
+                    << int(box.kind) << int(chord.key) << int(chord.modifiers) << chord.text
+                    << (box.takesText ? chord.inserted : QString()) << typed;
+            }
+        }
+    }
+    void aChordTypesNothing()
+    {
+        QFETCH(int, box);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, inserted);
+        QFETCH(bool, keyDown);
+        TextBox* answerBox = openBox(Box(box));
+        QVERIFY(answerBox);
+        QWidget* window = answerBox->window();
+        const QString before = answerBox->text();
+        messages->clear();
+        QTest::sendKeyEvent(QTest::Click, answerBox, Qt::Key(key), text,
+                            Qt::KeyboardModifiers(modifiers));
+        settle();
+        // No control took it.
+        QCOMPARE(QApplication::focusWidget(), answerBox);
+        QCOMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(answerBox->text(), before + inserted);
+        // A chord is no key typed into a gap.
+        if (const auto* gaps = qobject_cast<GapTextWindow*>(window))
+            QCOMPARE(gaps->run().keyTyped(), keyDown ? 1 : 0);
+        const bool accessKey = (Qt::KeyboardModifiers(modifiers) & Qt::AltModifier) && !keyDown;
+        QCOMPARE(messages->beeps, accessKey && accessKeyMissBeeps ? 1 : 0);
+        QVERIFY(messages->boxes.empty());
+    }
 };
 
 QTEST_MAIN(InputMethodTest)

@@ -335,12 +335,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("inserted");
         QTest::newRow("plain") << int(Qt::NoModifier) << QStringLiteral("á");
-        QTest::newRow("Alt") << int(Qt::AltModifier) << QStringLiteral("á");
-        QTest::newRow("Ctrl+Alt") << int(Qt::ControlModifier | Qt::AltModifier)
-                                  << QStringLiteral("á");
-        QTest::newRow("Meta") << int(Qt::MetaModifier) << QStringLiteral("á");
-        QTest::newRow("Meta+Ctrl")
-            << int(Qt::MetaModifier | Qt::ControlModifier) << QStringLiteral("á");
+        QTest::newRow("Shift") << int(Qt::ShiftModifier) << QStringLiteral("á");
+        // AltGr is no Alt: what it types is typed.
+        QTest::newRow("AltGr") << int(Qt::GroupSwitchModifier) << QStringLiteral("á");
+        // A chord that no control takes types nothing.
+        QTest::newRow("Alt is a chord") << int(Qt::AltModifier) << QString();
+        QTest::newRow("Meta is a chord") << int(Qt::MetaModifier) << QString();
+        QTest::newRow("Meta+Ctrl is a chord")
+            << int(Qt::MetaModifier | Qt::ControlModifier) << QString();
+#ifdef Q_OS_WIN
+        QTest::newRow("Ctrl+Alt is AltGr on Windows")
+            << int(Qt::ControlModifier | Qt::AltModifier) << QStringLiteral("á");
+#else
+        QTest::newRow("Ctrl+Alt is a chord")
+            << int(Qt::ControlModifier | Qt::AltModifier) << QString();
+#endif
         QTest::newRow("Ctrl is a shortcut") << int(Qt::ControlModifier) << QString();
         QTest::newRow("Ctrl+Shift is a shortcut")
             << int(Qt::ControlModifier | Qt::ShiftModifier) << QString();

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
+#include <iterator>
 
 namespace zelmo {
 namespace {
@@ -228,6 +230,73 @@ bool isModifierOnly(int key)
     }
 }
 
+// A key with Alt, Ctrl or Meta held is a chord: it never types. AltGr is not Alt: X11 and
+// Wayland report it as a modifier of its own, and Windows as Ctrl+Alt with the character the
+// key types.
+bool isChord(const QKeyEvent* event)
+{
+    constexpr Qt::KeyboardModifiers chordKeys =
+        Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+    const Qt::KeyboardModifiers held = event->modifiers() & chordKeys;
+#ifdef Q_OS_WIN
+    const QString text = event->text();
+    if (held == (Qt::AltModifier | Qt::ControlModifier) && !text.isEmpty() && text.at(0).isPrint())
+        return false;
+#endif
+    return held != Qt::NoModifier && !isModifierOnly(event->key());
+}
+
+// The chords a text box takes itself: undoing, the clipboard, moving the caret, selecting and
+// deleting by words or lines.
+bool boxTakes(const QKeyEvent* event)
+{
+    using Key = QKeySequence::StandardKey;
+    static constexpr Key keys[] = {
+        Key::Undo,
+        Key::Redo,
+        Key::Cut,
+        Key::Copy,
+        Key::Paste,
+        Key::SelectAll,
+        Key::Delete,
+        Key::Backspace,
+        Key::DeleteEndOfWord,
+        Key::DeleteStartOfWord,
+        Key::DeleteEndOfLine,
+        Key::DeleteCompleteLine,
+        Key::MoveToNextChar,
+        Key::MoveToPreviousChar,
+        Key::MoveToNextWord,
+        Key::MoveToPreviousWord,
+        Key::MoveToNextLine,
+        Key::MoveToPreviousLine,
+        Key::MoveToNextPage,
+        Key::MoveToPreviousPage,
+        Key::MoveToStartOfLine,
+        Key::MoveToEndOfLine,
+        Key::MoveToStartOfBlock,
+        Key::MoveToEndOfBlock,
+        Key::MoveToStartOfDocument,
+        Key::MoveToEndOfDocument,
+        Key::SelectNextChar,
+        Key::SelectPreviousChar,
+        Key::SelectNextWord,
+        Key::SelectPreviousWord,
+        Key::SelectNextLine,
+        Key::SelectPreviousLine,
+        Key::SelectNextPage,
+        Key::SelectPreviousPage,
+        Key::SelectStartOfLine,
+        Key::SelectEndOfLine,
+        Key::SelectStartOfBlock,
+        Key::SelectEndOfBlock,
+        Key::SelectStartOfDocument,
+        Key::SelectEndOfDocument,
+    };
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [event](Key key) { return event->matches(key); });
+}
+
 // With Ctrl alone (Shift aside) a key is a shortcut; with any other modifiers its character is
 // typed.
 bool isShortcut(Qt::KeyboardModifiers modifiers)
@@ -279,6 +348,15 @@ void TextBox::reportKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    // A chord that reaches a box was taken by no enabled control: the access key of a button
+    // that is off or gone, or no access key at all. Unless the box takes it itself, it is no key
+    // of the box: it types nothing and goes down as no key.
+    if (isChord(event) && !boxTakes(event)) {
+        event->accept();
+        if (accessKeyMissBeeps && event->modifiers().testFlag(Qt::AltModifier))
+            beep();
+        return;
+    }
     reportKeyDown(event->key(), event->modifiers());
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
         event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {

@@ -11,7 +11,9 @@
 // every key that goes down, also in a locked box. Got-focus runs after the handler that moved
 // the focus has returned, and only when the focus came from another control of the same window.
 // Enter and Tab are never keys of a text box: Enter presses the window's default button and Tab
-// moves the focus. What the user types or pastes into a box stops at textBoxBound. Every
+// moves the focus. Nor is a chord with Alt, Ctrl or Meta that no enabled control takes (AltGr is
+// no Alt): the box's own editing chords (Ctrl+C, Ctrl+Left, ...) aside, it is no key-down and
+// types nothing. What the user types or pastes into a box stops at textBoxBound. Every
 // character an input method commits is typed as the key that gives it: key-down, then the
 // key-press handler. A box without the focus shows no selection.
 namespace zelmo {
@@ -20,6 +22,14 @@ namespace zelmo {
 // Hungarian text, characters). A key that would go beyond it inserts nothing and beeps; a paste
 // is cut there and beeps. The program's own texts are never cut.
 inline constexpr int textBoxBound = 1000;
+
+// Whether the platform beeps for an access key that finds no control, as Windows does. A chord
+// with Alt, Ctrl or Meta that no enabled control takes types nothing into a box, and beeps there.
+#ifdef Q_OS_WIN
+inline constexpr bool accessKeyMissBeeps = true;
+#else
+inline constexpr bool accessKeyMissBeeps = false;
+#endif
 
 class TextBox : public QTextEdit {
     Q_OBJECT
