@@ -4,7 +4,6 @@
 #include "event_rules.h"
 
 #include "dispatch.h"
-#include "form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +16,21 @@ namespace zelmo {
 namespace {
 
 QPointer<QWidget> focusLost;
+
+// What the rules know of a window that follows them, kept as a child of the window.
+class WindowRules final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    QPointer<QPushButton> defaultButton;
+};
+
+WindowRules* rulesOf(const QWidget* window)
+{
+    return window ? window->findChild<WindowRules*>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
 
 bool isEnter(const QKeyEvent* key)
 {
@@ -53,15 +67,15 @@ private:
     {
         if (qobject_cast<QMenuBar*>(receiver) || qobject_cast<QMenu*>(receiver))
             return false;
-        Form* form = formOf(receiver);
-        if (!form)
+        const WindowRules* rules = rulesOf(receiver->window());
+        if (!rules)
             return false;
         if (auto* button = qobject_cast<QAbstractButton*>(receiver)) {
             if (button->isEnabled())
                 button->click();
             return true;
         }
-        QPushButton* target = form->defaultButton();
+        QPushButton* target = rules->defaultButton;
         if (target && target->isEnabled() && target->isVisible())
             target->click();
         // With or without a default button, Enter is no key of a text box.
@@ -71,15 +85,31 @@ private:
 
 } // namespace
 
-void installEventRules()
+void followEventRules(QWidget* window)
 {
     static EventRules* rules = nullptr;
-    if (rules || !qApp)
-        return;
-    rules = new EventRules(qApp);
-    qApp->installEventFilter(rules);
+    if (!rules && qApp) {
+        rules = new EventRules(qApp);
+        qApp->installEventFilter(rules);
+    }
+    if (!rulesOf(window))
+        new WindowRules(window);
+}
+
+void setDefaultButtonOf(QWidget* window, QPushButton* button)
+{
+    if (WindowRules* rules = rulesOf(window))
+        rules->defaultButton = button;
+}
+
+QPushButton* defaultButtonOf(const QWidget* window)
+{
+    const WindowRules* rules = rulesOf(window);
+    return rules ? rules->defaultButton.data() : nullptr;
 }
 
 QWidget* lastFocusLost() { return focusLost.data(); }
 
 } // namespace zelmo
+
+#include "event_rules.moc"

@@ -4,7 +4,6 @@
 #include "form.h"
 
 #include "event_rules.h"
-#include "forms.h"
 #include "units.h"
 #include "window_system.h"
 
@@ -13,6 +12,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 
 namespace zelmo {
@@ -56,7 +56,7 @@ Form::Form(const QString& name, const Frame& frame)
     , frame_(frame)
     , client_(new QWidget(this))
 {
-    installEventRules();
+    followEventRules(this);
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     client_->setObjectName(name + QStringLiteral("_client"));
@@ -66,6 +66,10 @@ Form::Form(const QString& name, const Frame& frame)
     client_->setPalette(palette);
     setCentralWidget(client_);
 }
+
+void Form::setDefaultButton(QPushButton* button) { setDefaultButtonOf(this, button); }
+
+QPushButton* Form::defaultButton() const { return defaultButtonOf(this); }
 
 void Form::fitToControls()
 {
@@ -161,8 +165,20 @@ void Form::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    if (frame_.controlBox || frame_.border == Border::None)
-        forms().unload(this);
+    if ((frame_.controlBox || frame_.border == Border::None) && closeBox_)
+        closeBox_();
+}
+
+void centerForm(Form* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = window->outerSize();
+    window->keepCentred();
+    window->move(area.x() + (area.width() - outer.width()) / 2,
+                 area.y() + (area.height() - outer.height()) / 2);
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <functional>
 
@@ -37,8 +36,11 @@ public:
     virtual void unloadHandler() {}
 
     // Enter presses it wherever the focus is in this window (a focused button takes Enter itself).
-    void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
-    QPushButton* defaultButton() const { return defaultButton_; }
+    void setDefaultButton(QPushButton* button);
+    QPushButton* defaultButton() const;
+
+    // What the close box does (the registry unloads the window); nothing until it is set.
+    void onCloseBox(std::function<void()> handler) { closeBox_ = std::move(handler); }
 
     // Does ahead what the first show would: sizes the window, resolves the fonts and styles of its
     // controls and creates its native window, all hidden.
@@ -63,11 +65,15 @@ private:
 
     Frame frame_;
     QWidget* client_;
-    QPointer<QPushButton> defaultButton_;
+    std::function<void()> closeBox_;
     bool unloading_ = false;
     bool fitted_ = false;
     bool centreWhenFramed_ = false;
 };
+
+// Moves the window so that it is centred on its screen, keeping its size; a window not shown yet
+// is centred once more when the window manager has framed it.
+void centerForm(Form* window);
 
 // Runs `work` once, after the window has been painted for the first time and its picture has
 // gone to the screen; not at all if the window is unloaded before.

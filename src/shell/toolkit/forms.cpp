@@ -42,6 +42,7 @@ Form* Forms::show(const QString& name)
             form = factory->second();
         }
         loaded_[name] = form;
+        form->onCloseBox([this, form] { unload(form); });
         runHandler([form] { form->load(); });
         if (ended_ || find(name) != form)
             return find(name); // the load ended the program or unloaded the window again

@@ -3,8 +3,6 @@
 
 #include "window_system.h"
 
-#include "form.h"
-
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,21 +25,6 @@
 #endif
 
 namespace zelmo {
-
-void centerForm(QWidget* window)
-{
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    QSize outer = window->frameGeometry().size();
-    if (Form* form = qobject_cast<Form*>(window)) {
-        outer = form->outerSize();
-        form->keepCentred();
-    }
-    window->move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
-}
 
 void setTopmost(QWidget* window, bool topmost)
 {

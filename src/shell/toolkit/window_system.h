@@ -13,12 +13,9 @@
 #include <memory>
 #include <vector>
 
-// What goes through the window system: centring a window, keeping it above the others, whether
+// What goes through the window system: keeping a window above the others, whether
 // other windows cover it, and letting the window system paint a flat window.
 namespace zelmo {
-
-// Moves the window so that it is centred on its screen, keeping its size.
-void centerForm(QWidget* window);
 
 // Makes the window topmost or releases it, without moving, resizing or hiding it.
 void setTopmost(QWidget* window, bool topmost);
