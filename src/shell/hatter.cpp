@@ -28,7 +28,7 @@ Hatter::Hatter()
     setWindowTitle(QStringLiteral("   Z E L M O  !"));
     setWindowIcon(zelmoIcon());
     // The X server fills the whole screen with the grey; the program keeps no picture of it.
-    paintByWindowSystem(this, vbColor(backColor));
+    windowSystem().paintFlat(this, vbColor(backColor));
     // Without a window manager (a kiosk, a bare X session) nothing maximises the window: it
     // starts on the screen's available area, where a window manager would maximise it.
     setGeometry(screen()->availableGeometry());

@@ -13,7 +13,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace zelmo {
 
@@ -48,7 +47,7 @@ AniButton::AniButton(QWidget* parent, const QString& name, const QString& captio
                      const QRect& geometry, const QFont& font, quint32 backColor, int firstFrame)
     : QPushButton(caption, parent)
     , frame_(firstFrame % buttonFrameCount) // a fifth button starts again at the first frame
-    , frames_(this)
+    , frames_(windowSystem().framesFor(this))
 {
     setObjectName(name);
     setGeometry(geometry);
@@ -59,7 +58,7 @@ AniButton::AniButton(QWidget* parent, const QString& name, const QString& captio
     AnimationClock::instance().start(this, 400, [this] {
         frame_ = (frame_ + 1) % buttonFrameCount;
         // Where the window system shows the frames, the button needs no painting for a step.
-        if (!frames_.show(frame_))
+        if (!frames_ || !frames_->show(frame_))
             update();
     });
 }
@@ -97,33 +96,19 @@ void AniButton::paintEvent(QPaintEvent*)
 
 void AniButton::showFramesByWindowSystem(const QStyleOptionButton& option)
 {
-    const qreal ratio = devicePixelRatioF();
-    const Look look{option.state, palette().cacheKey(), font().key(), text(), size(), ratio};
-    if (frames_.active() && look == framesLook_) {
-        frames_.setPlace(pictureArea());
-        frames_.show(frame_);
+    if (!frames_)
+        return;
+    const Look look{option.state, palette().cacheKey(), font().key(), text(), size()};
+    if (frames_->active() && look == framesLook_) {
+        frames_->show(frame_);
         return;
     }
-    // Each frame is cut from the whole face painted the way the screen gets it; a fractional
-    // scale would not cut into whole pixels, and is left to the button's own painting.
-    if (ratio != std::floor(ratio))
-        return;
-    const QRect picture = pictureArea();
-    const QRect cut(picture.topLeft() * ratio, picture.size() * ratio);
-    std::vector<QImage> frames;
-    for (int frame = 0; frame < buttonFrameCount; ++frame) {
-        QImage face(size() * ratio, QImage::Format_RGB32);
-        face.setDevicePixelRatio(ratio);
-        face.fill(palette().color(QPalette::Window));
-        QStylePainter painter(&face, this);
-        paintFace(painter, option, frame);
-        painter.end();
-        frames.push_back(face.copy(cut));
-    }
-    if (frames_.setFrames(frames, picture) && frames_.show(frame_))
-        framesLook_ = look;
-    else
-        framesLook_ = {};
+    const bool shown = frames_->setFrames(buttonFrameCount, pictureArea(),
+                                          [this, &option](QPainter& painter, int frame) {
+                                              paintFace(painter, option, frame);
+                                          }) &&
+                       frames_->show(frame_);
+    framesLook_ = shown ? look : Look{};
 }
 
 } // namespace zelmo

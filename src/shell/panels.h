@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <memory>
 
 // The two special controls of the menu and the about box: a bevelled panel with a caption, and a
 // push button that shows its caption beside an animated picture.
@@ -42,7 +43,8 @@ private:
     void showFramesByWindowSystem(const QStyleOptionButton& option);
 
     int frame_;
-    WindowSystemFrames frames_;
+    // The frames shown by the window system; null where it cannot show them.
+    std::unique_ptr<WindowSystemFrames> frames_;
     // What the frames handed to the window system were painted with.
     struct Look {
         QStyle::State state;
@@ -50,7 +52,6 @@ private:
         QString font;
         QString caption;
         QSize size;
-        qreal ratio = 0;
         bool operator==(const Look&) const = default;
     };
     Look framesLook_;

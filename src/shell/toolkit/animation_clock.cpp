@@ -28,7 +28,7 @@ bool isOnScreen(const QWidget* picture)
     if (!isShown(picture))
         return false;
     const QWindow* handle = picture->window()->windowHandle();
-    return handle && handle->isExposed() && !isCovered(picture->window());
+    return handle && handle->isExposed() && !windowSystem().isOutOfSight(picture->window());
 }
 
 } // namespace
@@ -47,7 +47,7 @@ AnimationClock::AnimationClock()
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     now_ = [elapsed] { return elapsed->elapsed(); };
-    onCoveredChanged([this](QWidget*) { refreshSoon(); });
+    windowSystem().onSightChanged([this](QWidget*) { refreshSoon(); });
 }
 
 void AnimationClock::setTimeSource(std::function<qint64()> now) { now_ = std::move(now); }
@@ -93,7 +93,7 @@ void AnimationClock::watch(QWidget* picture)
     picture->window()->installEventFilter(this);
     if (QWindow* handle = picture->window()->windowHandle()) {
         handle->installEventFilter(this);
-        watchCovered(picture->window());
+        windowSystem().watchSight(picture->window());
     }
 }
 
@@ -109,7 +109,7 @@ bool AnimationClock::eventFilter(QObject* watched, QEvent* event)
             widget && widget->isWindow() && widget->windowHandle()) {
             // Installing a filter again only moves it to the front.
             widget->windowHandle()->installEventFilter(this);
-            watchCovered(widget);
+            windowSystem().watchSight(widget);
         }
         refreshSoon();
         break;

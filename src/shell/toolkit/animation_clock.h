@@ -13,8 +13,9 @@
 // One clock for every animated picture of the program. Each animation steps at its own interval,
 // counted from the moment its picture came on screen; the clock wakes the program only when a
 // step is due, and only while at least one animated picture is on screen: visible, in a window
-// that is neither minimised nor unexposed nor fully covered by other windows. Animations of the
-// same interval that come on screen together step on the same wake-up.
+// that is neither minimised nor unexposed nor out of sight (covered whole by other windows, or
+// hidden by the window manager). Animations of the same interval that come on screen together
+// step on the same wake-up.
 namespace zelmo {
 
 class AnimationClock : public QObject {
@@ -50,7 +51,7 @@ private:
         int interval = 0;
         std::function<void()> step;
         bool visible = false;  // shown and not minimised: the count runs
-        bool onScreen = false; // and not covered: the clock wakes for it
+        bool onScreen = false; // and in sight: the clock wakes for it
         qint64 due = 0;
     };
 

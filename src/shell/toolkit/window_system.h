@@ -4,64 +4,74 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
-#include <QObject>
-#include <QPointer>
+#include <QPainter>
 #include <QRect>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
-// What goes through the window system: keeping a window above the others, whether
-// other windows cover it, and letting the window system paint a flat window.
+// What goes through the window system: keeping a window above the others, whether a window is out
+// of sight, and letting the window system paint a flat window or the frames of an animated
+// picture, so that the program neither paints nor keeps them. The program is built with an
+// implementation for each window system it can show windows on (X11 through xcb where it is built
+// with libxcb, plain Qt for every other platform, Wayland and offscreen among them); the one for
+// the platform the application runs on answers.
 namespace zelmo {
 
 // Makes the window topmost or releases it, without moving, resizing or hiding it.
 void setTopmost(QWidget* window, bool topmost);
 bool isTopmost(const QWidget* window);
 
-// Whether other windows cover the whole of the window, as far as the window system tells (on X11
-// through visibility notifications; elsewhere a window never counts as covered). The handler runs
-// when that changes for a window.
-bool isCovered(const QWidget* window);
-void onCoveredChanged(std::function<void(QWidget* window)> handler);
-// Asks the window system to tell when the window (created now if need be) is covered.
-void watchCovered(QWidget* window);
-
-// Lets the window system fill the window with one colour (on X11 the window's background pixel)
-// and keeps the program from painting it, so that no buffer of the window's size is kept in the
-// program. Returns false where that is not available; the window then paints itself as before.
-bool paintByWindowSystem(QWidget* window, const QColor& color);
-
-// The frames of an animated picture, shown over a place of a widget by the window system itself,
-// so that a step costs the program neither painting nor a round trip to the server. On X11 each
-// frame is a pixmap on the server and the place is a child window of the widget's window that
-// takes no input and shows the current frame as its background. Where that is not available
-// (offscreen, Wayland) nothing is shown and setFrames/show return false: the widget paints its
-// frames itself as before.
-class WindowSystemFrames final : public QObject {
+// The frames of an animated picture, shown by the window system over a place of a widget (the
+// host), so that a step costs the program neither painting nor a round trip to the server.
+class WindowSystemFrames {
 public:
-    explicit WindowSystemFrames(QWidget* host);
-    ~WindowSystemFrames() override;
+    virtual ~WindowSystemFrames() = default;
 
-    // The frames (of one size, in device pixels, as painted on screen) and where in the host they
-    // are shown (in the host's coordinates). Returns false if the window system cannot show them.
-    bool setFrames(const std::vector<QImage>& frames, const QRect& place);
-    // Moves the place (when the host has moved within its window) without changing the frames.
-    void setPlace(const QRect& place);
-    // Shows frame `index` of those set; false when no frames are shown by the window system.
-    bool show(int index);
-    // Whether frames are shown by the window system.
-    bool active() const;
+    // What draws frame `frame` of the host: the host's whole face, in its own coordinates, as its
+    // paintEvent draws it.
+    using Painter = std::function<void(QPainter& painter, int frame)>;
+    // Paints `count` frames and shows them over `place` (in the host's coordinates), at the
+    // window's device pixel ratio and exactly as the host would show them. False where the window
+    // system cannot: nothing is shown, and the host paints its frames itself.
+    virtual bool setFrames(int count, const QRect& place, const Painter& paint) = 0;
+    // Shows frame `frame`; false when no frames are shown (the host went to another window, say),
+    // and the host paints the frame itself.
+    virtual bool show(int frame) = 0;
+    // Whether the frames set are shown, as set for the host where it is now.
+    virtual bool active() const = 0;
+};
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // Whether the window is out of sight, as far as the window system tells beyond Qt's own
+    // minimised and exposed states: covered whole by other windows, or hidden by the window
+    // manager (on another desktop, say). Elsewhere a window is never out of sight.
+    virtual bool isOutOfSight(const QWidget* window) const = 0;
+    // Asks the window system to tell when that changes for the window (created now if need be).
+    virtual void watchSight(QWidget* window) = 0;
+    // The handler runs for a window whose sight changed.
+    void onSightChanged(std::function<void(QWidget* window)> handler);
+
+    // Lets the window system fill the window with one colour and keeps the program from painting
+    // it, so that no buffer of the window's size is kept in the program. False where that is not
+    // available; the window then paints itself as before.
+    virtual bool paintFlat(QWidget* window, const QColor& color) = 0;
+
+    // Frames for an animated picture on `host`, or null where the window system cannot show them.
+    virtual std::unique_ptr<WindowSystemFrames> framesFor(QWidget* host) = 0;
+
+protected:
+    void sightChanged(QWidget* window) const;
 
 private:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    // Whether the frames' window is there, in the host's present window.
-    bool current();
-    struct Native;
-    QWidget* host_;
-    std::unique_ptr<Native> native_;
+    std::vector<std::function<void(QWidget*)>> sightHandlers_;
 };
+
+// The window system the application runs on.
+WindowSystem& windowSystem();
 
 } // namespace zelmo
