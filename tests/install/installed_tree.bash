@@ -41,6 +41,7 @@ expected=(
     share/icons/hicolor/scalable/apps/org.example.Zelmo.svg
     share/metainfo/org.example.Zelmo.metainfo.xml
     share/man/man1/zelmo.1
+    share/doc/zelmo/guide.html
 )
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
@@ -66,6 +67,24 @@ screenshots=$(grep -c '<screenshot[ >]' "$metainfo")
 for picture in $(sed -n 's|.*<image[^>]*>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); do
     [ -f "$source_dir/docs/$picture" ] || fail "the screenshot $picture is not in docs/"
 done
+
+# The guide: every picture and page it points to is installed beside it, it holds the user part
+# of the README and not the developer's, and the man page names it where it is.
+guide="$prefix/share/doc/zelmo/guide.html"
+links=$(grep -o -E '(src|href)="[^"#:]+"' "$guide" | sed -E 's/^(src|href)="(.*)"$/\2/' | sort -u)
+[ -n "$links" ] || fail "the guide shows no picture"
+for link in $links; do
+    [ -f "$(dirname "$guide")/$link" ] || fail "the guide points to $link, which is not installed"
+done
+for heading in "How to use" "Keys" "Typing the Hungarian letters" "Under Wayland"; do
+    grep -q "<h[1-3]>$heading</h[1-3]>" "$guide" || fail "the guide lacks the section \"$heading\""
+done
+for heading in "Two commands" "Installing for a class" "Building by hand" "Dependencies"; do
+    grep -q "<h[1-3]>$heading</h[1-3]>" "$guide" && fail "the guide holds the section \"$heading\""
+done
+see_also=$(sed -n '/^\.SH "SEE ALSO"/,$p' "$prefix/share/man/man1/zelmo.1")
+grep -qF "$guide" <<<"$see_also" || fail "the man page's SEE ALSO does not name $guide:"$'\n'"$see_also"
+ok "the guide shows $(wc -w <<<"$links") installed picture(s) and the man page names it"
 
 check_silent "desktop-file-validate" desktop-file-validate "$prefix"/share/applications/*.desktop
 # -ww: every warning; -t: the key table; the page as a UTF-8 terminal shows it (Hungarian letters).

@@ -31,6 +31,11 @@ else
         { echo "FAIL: could not copy the source tree"; exit 1; }
 fi
 
+# A repository of its own, so that what the build leaves can be told from the source.
+git -C "$tree" init -q && git -C "$tree" add -A &&
+    git -C "$tree" -c user.name=test -c user.email=test@example.org commit -q -m source ||
+    { echo "FAIL: could not make a repository of the copied tree"; exit 1; }
+
 echo "building the package in $tree"
 if ! (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$(nproc) noddebs" \
         dpkg-buildpackage -us -uc -b </dev/null >"$work/build.log" 2>&1); then
@@ -39,6 +44,9 @@ if ! (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$(nproc) noddebs" \
     exit 1
 fi
 ok "dpkg-buildpackage -us -uc -b"
+left=$(git -C "$tree" status --porcelain)
+[ -z "$left" ] && ok ".gitignore covers what the package build leaves in the tree" ||
+    fail "the package build leaves files that .gitignore does not cover:"$'\n'"$left"
 
 debs=("$work"/zelmo_*.deb)
 deb=${debs[0]}
@@ -47,12 +55,20 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for file in ./usr/bin/zelmo ./usr/share/man/man1/zelmo.1.gz ./usr/share/doc/zelmo/copyright \
     ./usr/share/doc/zelmo/changelog.gz ./usr/share/applications/org.example.Zelmo.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.example.Zelmo.svg \
-    ./usr/share/metainfo/org.example.Zelmo.metainfo.xml; do
+    ./usr/share/metainfo/org.example.Zelmo.metainfo.xml ./usr/share/doc/zelmo/guide.html; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
-ok "$(basename "$deb") holds the program, its man page, desktop files, copyright and changelog"
+ok "$(basename "$deb") holds the program, its man page and guide, desktop files, copyright and changelog"
 
 dpkg-deb -x "$deb" "$work/unpacked"
+# The guide's pictures come with it, and the man page names the guide where the package puts it.
+guide=/usr/share/doc/zelmo/guide.html
+for picture in $(grep -o 'src="[^"]*"' "$work/unpacked$guide" | sed 's/^src="\(.*\)"$/\1/'); do
+    [ -f "$work/unpacked/usr/share/doc/zelmo/$picture" ] || fail "the guide's picture $picture is not in the package"
+done
+zcat "$work/unpacked/usr/share/man/man1/zelmo.1.gz" | sed -n '/^\.SH "SEE ALSO"/,$p' | grep -qF "$guide" ||
+    fail "the man page's SEE ALSO does not name $guide"
+ok "the guide and its pictures are in /usr/share/doc/zelmo, and the man page names it"
 if readelf -S "$work/unpacked/usr/bin/zelmo" | grep -qE '\.(debug_info|symtab)'; then
     fail "usr/bin/zelmo is not stripped"
 else
