@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <memory>
@@ -277,6 +278,107 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         settle();
         QVERIFY(announced(heard, u"Gap 1: "_s));
+    }
+
+    // What a key sends a screen reader in an answer box: a mapped key is heard as the letter it
+    // types, at once; Backspace and Delete carry the characters they remove.
+    void aKeyIsHeardAsWhatItTypes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key"); // 0: the key text committed by an input method
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("announced"); // none: no announcement
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("removed"); // "end": the box's last character before the key
+        for (const char* window : {"d1", "d2"}) {
+            QTest::addRow("%s, key mapped", window)
+                << QString::fromLatin1(window) << int(Qt::Key_Apostrophe) << u"'"_s << u"á"_s
+                << u"á"_s << QString();
+            QTest::addRow("%s, shifted key mapped", window)
+                << QString::fromLatin1(window) << int(Qt::Key_QuoteDbl) << u"\""_s << u"Á"_s
+                << u"Á"_s << QString();
+            QTest::addRow("%s, key mapped, committed by an input method", window)
+                << QString::fromLatin1(window) << 0 << u"'"_s << u"á"_s << u"á"_s << QString();
+            QTest::addRow("%s, a letter", window) << QString::fromLatin1(window) << int(Qt::Key_K)
+                                                  << u"k"_s << QString() << u"k"_s << QString();
+            QTest::addRow("%s, Backspace", window)
+                << QString::fromLatin1(window) << int(Qt::Key_Backspace) << u"\b"_s << QString()
+                << QString() << u"end"_s;
+        }
+    }
+    void aKeyIsHeardAsWhatItTypes()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(QString, keyText);
+        QFETCH(QString, announced);
+        QFETCH(QString, inserted);
+        QFETCH(QString, removed);
+        SpokenEvents heard;
+        Form* shown = openWindow(window);
+        QTest::mouseClick(control<QAbstractButton>(shown, u"Command1"_s), Qt::LeftButton);
+        settle();
+        auto* box = qobject_cast<TextBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        box->moveCaretToEnd();
+        if (removed == u"end")
+            removed = box->text().right(1);
+        QVERIFY(!box->text().isEmpty());
+        heard.clear();
+        if (key == 0) {
+            QInputMethodEvent commit;
+            commit.setCommitString(keyText);
+            QApplication::sendEvent(box, &commit);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), keyText, Qt::NoModifier);
+        }
+        QStringList notes;
+        QStringList changes;
+        for (const SpokenEvents::Event& event : heard.events) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(event.source);
+            if (event.type == QAccessible::ObjectShow && node &&
+                node->role() == QAccessible::Notification)
+                notes << event.name;
+            if (event.source == box &&
+                (event.type == QAccessible::TextInserted ||
+                 event.type == QAccessible::TextRemoved || event.type == QAccessible::TextUpdated))
+                changes << u"-"_s + event.removed + u"+"_s + event.inserted;
+        }
+        QCOMPARE(notes, announced.isEmpty() ? QStringList() : QStringList{announced});
+        QCOMPARE(changes, QStringList{u"-"_s + removed + u"+"_s + inserted});
+    }
+
+    void deleteCarriesTheCharacterItRemoves()
+    {
+        SpokenEvents heard;
+        Form* d4 = openWindow(u"d4"_s);
+        QTest::mouseClick(control<QAbstractButton>(d4, u"Command1"_s), Qt::LeftButton);
+        settle();
+        auto* box = qobject_cast<TextBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QTest::keyClicks(box, u"k0nyv"_s);
+        box->setSelStart(box->text().size() - 4);
+        heard.clear();
+        QTest::keyClick(box, Qt::Key_Delete);
+        const auto removal =
+            std::find_if(heard.events.begin(), heard.events.end(), [&](const auto& event) {
+                return event.source == box && event.type == QAccessible::TextRemoved;
+            });
+        QVERIFY(removal != heard.events.end());
+        QCOMPARE(removal->removed, u"ö"_s);
+        // A selection replaced by a key says what went and what came.
+        box->setSelStart(0);
+        box->setSelLength(box->text().size());
+        const QString replaced = box->text();
+        heard.clear();
+        QTest::keyClick(box, 'x');
+        const auto update =
+            std::find_if(heard.events.begin(), heard.events.end(), [&](const auto& event) {
+                return event.source == box && event.type == QAccessible::TextUpdated;
+            });
+        QVERIFY(update != heard.events.end());
+        QCOMPARE(update->removed, replaced);
+        QCOMPARE(update->inserted, u"x"_s);
     }
 };
 

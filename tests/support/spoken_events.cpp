@@ -17,8 +17,21 @@ void record(QAccessibleEvent* event)
     if (!recorder)
         return;
     QAccessibleInterface* source = event->accessibleInterface();
-    recorder->events.push_back(
-        {event->type(), event->object(), source ? source->text(QAccessible::Name) : QString()});
+    SpokenEvents::Event recorded{event->type(),
+                                 event->object(),
+                                 source ? source->text(QAccessible::Name) : QString(),
+                                 {},
+                                 {}};
+    if (event->type() == QAccessible::TextInserted) {
+        recorded.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    } else if (event->type() == QAccessible::TextRemoved) {
+        recorded.removed = static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+    } else if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        recorded.removed = update->textRemoved();
+        recorded.inserted = update->textInserted();
+    }
+    recorder->events.push_back(recorded);
 }
 
 // Qt sends accessibility events only while the platform says a screen reader listens.

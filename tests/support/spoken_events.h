@@ -23,6 +23,9 @@ public:
         QAccessible::Event type;
         QPointer<QObject> source;
         QString name; // the source's name as the event is sent
+        // What a text event says changed: the text removed and the text inserted.
+        QString removed;
+        QString inserted;
     };
 
     void clear() { events.clear(); }

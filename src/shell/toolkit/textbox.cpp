@@ -3,11 +3,13 @@
 
 #include "textbox.h"
 
+#include "accessible.h"
 #include "dispatch.h"
 #include "event_rules.h"
 #include "messages.h"
 #include "pasted_text.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -73,6 +75,51 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     setBackColor(Qt::white);
     setForeColor(Qt::black);
     connect(document(), &QTextDocument::contentsChange, this, &TextBox::contentsChanged);
+    leaveTextEventsToTheBox();
+}
+
+void TextBox::leaveTextEventsToTheBox()
+{
+    // Qt's text control tells a screen reader of every change, but with blanks for the text
+    // removed: Backspace would be heard as "space". The box tells it instead, with the text
+    // (tellTextChanged). The control connects itself again whenever it takes a new text.
+    for (QObject* child : children())
+        if (child->inherits("QWidgetTextControl"))
+            disconnect(document(), &QTextDocument::contentsChange, child, nullptr);
+}
+
+void TextBox::tellTextChanged(int position, QString removed, QString inserted)
+{
+    if (!QAccessible::isActive() || removed == inserted)
+        return;
+    // The document may report a whole line as changed (an input method's commit does): only
+    // what differs is told, never half a surrogate pair.
+    qsizetype same = 0;
+    while (same < removed.size() && same < inserted.size() && removed[same] == inserted[same])
+        ++same;
+    if (same > 0 && removed.at(same - 1).isHighSurrogate())
+        --same;
+    removed.remove(0, same);
+    inserted.remove(0, same);
+    position += int(same);
+    qsizetype tail = 0;
+    while (tail < removed.size() && tail < inserted.size() &&
+           removed[removed.size() - 1 - tail] == inserted[inserted.size() - 1 - tail])
+        ++tail;
+    if (tail > 0 && removed.at(removed.size() - tail).isLowSurrogate())
+        --tail;
+    removed.chop(tail);
+    inserted.chop(tail);
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, position, inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, position, removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, position, removed, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QString TextBox::text() const { return text_; }
@@ -89,11 +136,14 @@ void TextBox::setText(const QString& text)
     longWord_ = hasLongWord(text);
     updateWrapMode();
     setPlainText(text);
+    leaveTextEventsToTheBox();
     setSelStart(0);
     replacingText_ = false;
     resynchronise();
-    if (text_ != before)
+    if (text_ != before) {
+        tellTextChanged(0, before, text_);
         reportChange();
+    }
 }
 
 void TextBox::setLocked(bool locked)
@@ -385,8 +435,11 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (!isReadOnly() && !inserted.isEmpty())
+    if (!isReadOnly() && !inserted.isEmpty()) {
         insertPlainText(inserted);
+        if (inserted != typed)
+            announce(window(), inserted); // heard as the letter the key typed, not as the key
+    }
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
@@ -400,8 +453,9 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    const QString committed = inOneLine(event->commitString());
     QString inserted;
-    for (const char32_t character : inOneLine(event->commitString()).toUcs4()) {
+    for (const char32_t character : committed.toUcs4()) {
         const QString typed = QString::fromUcs4(&character, 1);
         reportKeyDown(keyOf(character), modifiers);
         inserted += QChar::isPrint(character) ? mapTyped(typed) : typed;
@@ -419,6 +473,8 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
                              event->replacementLength());
     QTextEdit::inputMethodEvent(&replaced);
     event->accept();
+    if (!isReadOnly() && !inserted.isEmpty() && inserted != committed.left(inserted.size()))
+        announce(window(), inserted);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event)
@@ -483,7 +539,9 @@ void TextBox::contentsChanged(int position, int removed, int added)
     const qsizetype length = document()->characterCount() - 1;
     const qsizetype oldLength = text_.size();
     if (position < 0 || position > oldLength || position > length) {
+        const QString before = text_;
         resynchronise();
+        tellTextChanged(0, before, text_);
         reportChange();
         return;
     }
@@ -492,8 +550,10 @@ void TextBox::contentsChanged(int position, int removed, int added)
     if (oldLength - gone + come != length) {
         const QString before = text_;
         resynchronise();
-        if (text_ != before)
+        if (text_ != before) {
+            tellTextChanged(0, before, text_);
             reportChange();
+        }
         return;
     }
     QTextCursor range(document());
@@ -503,6 +563,7 @@ void TextBox::contentsChanged(int position, int removed, int added)
     inserted.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     if (gone == come && QStringView(text_).sliced(position, gone) == inserted)
         return; // only formats changed
+    tellTextChanged(position, text_.sliced(position, gone), inserted);
     text_.replace(position, gone, inserted);
 
     // Only the word around the change can have become too long; a long word may have gone only

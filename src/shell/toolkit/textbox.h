@@ -109,6 +109,9 @@ private:
     void resynchronise();
     void reportChange();
     void updateWrapMode();
+    void leaveTextEventsToTheBox();
+    // Tells a screen reader what changed at `position`: the text removed and the text inserted.
+    void tellTextChanged(int position, QString removed, QString inserted);
 
     std::function<void(char16_t&)> keyPress_;
     std::function<void(int, Qt::KeyboardModifiers)> keyDown_;
