@@ -3,8 +3,6 @@
 
 #include "accessible.h"
 
-#include "picture.h"
-
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
@@ -17,12 +15,8 @@ constexpr char captionProperty[] = "zelmoCounterCaption";
 
 QAccessible::Role roleOf(const QWidget* widget)
 {
-    if (const auto* picture = qobject_cast<const PictureBox*>(widget)) {
-        if (picture->clickable())
-            return QAccessible::Button;
-        // A picture without a meaning is decoration: a filler that a screen reader passes over.
-        return picture->meaning().isEmpty() ? QAccessible::Whitespace : QAccessible::Graphic;
-    }
+    if (const auto* itself = dynamic_cast<const SpokenByItself*>(widget))
+        return itself->spokenRole();
     const QVariant stored = widget->property(roleProperty);
     if (stored.isValid())
         return QAccessible::Role(stored.toInt());
@@ -44,9 +38,9 @@ public:
         const QWidget* shown = widget();
         if (!shown->accessibleName().isEmpty() && kind == QAccessible::Name)
             return shown->accessibleName();
-        if (const auto* picture = qobject_cast<const PictureBox*>(shown)) {
+        if (const auto* itself = dynamic_cast<const SpokenByItself*>(shown)) {
             if (kind == QAccessible::Name)
-                return picture->meaning();
+                return itself->spokenName();
         } else if (const auto* label = qobject_cast<const QLabel*>(shown)) {
             const auto* caption =
                 qobject_cast<const QLabel*>(label->property(captionProperty).value<QObject*>());
@@ -61,18 +55,18 @@ public:
 
     QStringList actionNames() const override
     {
-        const auto* picture = qobject_cast<const PictureBox*>(widget());
+        const auto* itself = dynamic_cast<const SpokenByItself*>(widget());
         QStringList names = QAccessibleWidget::actionNames();
-        if (picture && picture->clickable())
+        if (itself && itself->pressable())
             names.prepend(pressAction());
         return names;
     }
 
     void doAction(const QString& action) override
     {
-        auto* picture = qobject_cast<PictureBox*>(widget());
-        if (picture && picture->clickable() && action == pressAction())
-            picture->click();
+        auto* itself = dynamic_cast<SpokenByItself*>(widget());
+        if (itself && itself->pressable() && action == pressAction())
+            itself->press();
         else
             QAccessibleWidget::doAction(action);
     }
@@ -83,7 +77,7 @@ QAccessibleInterface* spokenControlFactory(const QString&, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (qobject_cast<PictureBox*>(widget) || widget->property(roleProperty).isValid() ||
+    if (dynamic_cast<SpokenByItself*>(widget) || widget->property(roleProperty).isValid() ||
         (qobject_cast<QLabel*>(widget) && widget->property(captionProperty).isValid()))
         return new SpokenControl(widget);
     return nullptr;
@@ -146,10 +140,10 @@ void announce(QWidget* window, const QString& text)
     note->show();
 }
 
-void speakAsPicture(PictureBox* picture)
+void speakByItself(QWidget* control)
 {
     useSpokenNames();
-    respeak(picture);
+    respeak(control);
 }
 
 } // namespace zelmo

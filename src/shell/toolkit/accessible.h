@@ -15,8 +15,6 @@ class QWidget;
 // class. Object names never reach the accessibility tree.
 namespace zelmo {
 
-class PictureBox;
-
 // Installs, once, the interfaces the toolkit's controls are spoken through. The toolkit's
 // controls call it themselves; a window never needs to.
 void useSpokenNames();
@@ -34,8 +32,20 @@ void speakWithRole(QWidget* control, QAccessible::Role role);
 // moving, where a screen reader would not tell of a changed name.
 void announce(QWidget* window, const QString& text);
 
-// A picture box is spoken by the meaning of the picture it shows; one that shows none, or a
-// decoration, is a filler without a name. PictureBox calls it itself.
-void speakAsPicture(PictureBox* picture);
+// A control that tells a screen reader itself what it is (a picture box, spoken by the meaning
+// of the picture it shows): its role and name, asked again each time, and whether it is pressed.
+class SpokenByItself {
+public:
+    virtual QAccessible::Role spokenRole() const = 0;
+    virtual QString spokenName() const = 0;
+    virtual bool pressable() const = 0;
+    virtual void press() = 0;
+
+protected:
+    ~SpokenByItself() = default;
+};
+
+// `control`, a SpokenByItself, is spoken as it tells; it calls this itself.
+void speakByItself(QWidget* control);
 
 } // namespace zelmo

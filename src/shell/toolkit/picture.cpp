@@ -3,7 +3,6 @@
 
 #include "picture.h"
 
-#include "accessible.h"
 #include "dispatch.h"
 
 #include <QAccessible>
@@ -20,7 +19,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& geomet
 {
     setObjectName(name);
     setGeometry(geometry);
-    speakAsPicture(this);
+    speakByItself(this);
 }
 
 void PictureBox::setPicture(const Picture* picture)
@@ -34,6 +33,13 @@ void PictureBox::setPicture(const Picture* picture)
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+QAccessible::Role PictureBox::spokenRole() const
+{
+    if (clickable())
+        return QAccessible::Button;
+    return meaning().isEmpty() ? QAccessible::Whitespace : QAccessible::Graphic;
 }
 
 void PictureBox::click()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "accessible.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QWidget>
@@ -19,7 +21,7 @@ struct Picture {
 
 // A picture box or image: shows a picture stretched to its size, or nothing. Pictures are compared
 // by identity (the same Picture object).
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public SpokenByItself {
     Q_OBJECT
 
 public:
@@ -40,6 +42,13 @@ public:
     void onClick(std::function<void()> handler);
     bool clickable() const { return bool(click_); }
     void click();
+
+    // Spoken as a button when it answers a click; a picture without a meaning is decoration, a
+    // filler that a screen reader passes over.
+    QAccessible::Role spokenRole() const override;
+    QString spokenName() const override { return meaning(); }
+    bool pressable() const override { return clickable(); }
+    void press() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,8 +3,6 @@
 
 #include "window_system.h"
 
-#include "window_system_platforms.h"
-
 #include <QWindow>
 
 namespace zelmo {
@@ -38,19 +36,6 @@ void WindowSystem::sightChanged(QWidget* window) const
 {
     for (const auto& handler : sightHandlers_)
         handler(window);
-}
-
-WindowSystem& windowSystem()
-{
-    // Chosen once, when the application's platform is known.
-    static const std::unique_ptr<WindowSystem> system = [] {
-#if ZELMO_WINDOW_SYSTEM_X11
-        if (std::unique_ptr<WindowSystem> x11 = x11WindowSystem())
-            return x11;
-#endif
-        return plainWindowSystem();
-    }();
-    return *system;
 }
 
 } // namespace zelmo

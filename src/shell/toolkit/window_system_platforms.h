@@ -8,7 +8,8 @@
 #include <memory>
 
 // The implementations of the window system, one file each; the build compiles those that the
-// machine it builds on has the libraries for.
+// machine it builds on has the libraries for, and windowSystem() (window_system_platforms.cpp)
+// picks the one for the platform the application runs on.
 namespace zelmo {
 
 // Plain Qt: nothing beyond what Qt itself offers (window_system_qt.cpp).
