@@ -3,7 +3,9 @@
 
 #include "accessible.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr char roleProperty[] = "zelmoSpokenRole";
 constexpr char captionProperty[] = "zelmoCounterCaption";
+constexpr char listProperty[] = "zelmoSpokenList";
 
 QAccessible::Role roleOf(const QWidget* widget)
 {
@@ -72,11 +75,64 @@ public:
     }
 };
 
+// A drop-down list named by what it chooses, with the chosen item as its value. Qt's own
+// interface names a list on Linux by its current item, so that a screen reader says the item
+// twice and never what it is for; this one has Qt's children (the list that drops down) and its
+// actions otherwise.
+class SpokenList final : public QAccessibleWidget {
+public:
+    explicit SpokenList(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return list()->currentText();
+        if (kind == QAccessible::Name && list()->accessibleName().isEmpty())
+            return list()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (list()->view()->isVisible())
+                list()->hidePopup();
+            else
+                list()->showPopup();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+};
+
 QAccessibleInterface* spokenControlFactory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    if (auto* list = qobject_cast<QComboBox*>(widget);
+        list && !list->isEditable() && list->property(listProperty).isValid())
+        return new SpokenList(list);
     if (dynamic_cast<SpokenByItself*>(widget) || widget->property(roleProperty).isValid() ||
         (qobject_cast<QLabel*>(widget) && widget->property(captionProperty).isValid()))
         return new SpokenControl(widget);
@@ -88,7 +144,7 @@ QAccessibleInterface* spokenControlFactory(const QString&, QObject* object)
 void respeak(QWidget* control)
 {
     QAccessibleInterface* current = QAccessible::queryAccessibleInterface(control);
-    if (current && !dynamic_cast<SpokenControl*>(current)) {
+    if (current && !dynamic_cast<SpokenControl*>(current) && !dynamic_cast<SpokenList*>(current)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
         QAccessible::queryAccessibleInterface(control);
     }
@@ -118,6 +174,13 @@ void speakWithRole(QWidget* control, QAccessible::Role role)
     useSpokenNames();
     control->setProperty(roleProperty, int(role));
     respeak(control);
+}
+
+void speakAsList(QComboBox* list)
+{
+    useSpokenNames();
+    list->setProperty(listProperty, true);
+    respeak(list);
 }
 
 void announce(QWidget* window, const QString& text)

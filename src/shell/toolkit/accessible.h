@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -26,6 +27,10 @@ void speakAsCounter(QLabel* count, const QLabel* caption);
 // The role a control is spoken with, for one whose class says otherwise (a frame that only
 // groups, a line that only decorates, a label that appears as a notification).
 void speakWithRole(QWidget* control, QAccessible::Role role);
+
+// A drop-down list whose only choices are its items is spoken by what it chooses (its accessible
+// name, "Subject"), then the chosen item as its value. makeDropDown calls it.
+void speakAsList(QComboBox* list);
 
 // Says `text` to a screen reader at once, wherever the focus is: `window` shows a notification
 // that has no look of its own. For what changes in front of the learner without the focus

@@ -3,6 +3,7 @@
 
 #include "controls.h"
 
+#include "accessible.h"
 #include "dispatch.h"
 #include "form.h"
 #include "units.h"
@@ -134,6 +135,7 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& cho
     colors.setColor(QPalette::Button, vbColor(backColor));
     colors.setColor(QPalette::Base, vbColor(backColor));
     list->setPalette(colors);
+    speakAsList(list);
     return list;
 }
 
