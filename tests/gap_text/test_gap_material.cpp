@@ -275,6 +275,52 @@ private Q_SLOTS:
         QVERIFY(!dictionary.isWord(u"üdvözlitők"_s));
         QVERIFY(!dictionary.isWord(u"meghivjak"_s));
     }
+
+    // What a screen reader calls each gap: its number, then the pieces beside it as they read,
+    // the gap itself said "gap", a divided word said whole, a mark standing alone left out.
+    void gapNames_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("d2 first") << u"d2"_s << 0
+                                  << u"Gap 1: most Budapesten gap Egy szép kis lakást"_s;
+        QTest::newRow("d2 between two full stops")
+            << u"d2"_s << 1 << u"Gap 2: Egy szép kis lakást gap A rádióban"_s;
+        QTest::newRow("d2 first in its row") << u"d2"_s << 2 << u"Gap 3: A rádióban gap Már jól"_s;
+        QTest::newRow("d2 before a comma")
+            << u"d2"_s << 7 << u"Gap 8: étteremben magyarul gap és magyarul"_s;
+        QTest::newRow("d2 last") << u"d2"_s << 8 << u"Gap 9: és magyarul gap a barátaimat."_s;
+        QTest::newRow("d3 first") << u"d3"_s << 0
+                                  << u"Gap 1: Laci és Kati gap a barátaikat vacsorára. Laci jól"_s;
+        QTest::newRow("d3 before the divided word")
+            << u"d3"_s << 6 << u"Gap 7: Este nyolc órakor gap az étterembe."_s;
+        QTest::newRow("d3 after the divided word") << u"d3"_s << 7 << u"Gap 8: étterembe. gap és"_s;
+        QTest::newRow("d3 last") << u"d3"_s << 11 << u"Gap 12: jól. Sajnos János gap a halat."_s;
+    }
+    void gapNames()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, gap);
+        QFETCH(QString, name);
+        const GapMaterial& material = materialOf(window);
+        QStringList shown;
+        for (const Piece& piece : material.pieces)
+            shown << piece.text;
+        QCOMPARE(gapName(material, shown, gap), name);
+    }
+
+    // A name follows what the pieces show now; a gap beside nothing but its number is named so.
+    void aGapNameFollowsThePieces()
+    {
+        const GapMaterial& material = verbGapText();
+        QStringList shown;
+        for (const Piece& piece : material.pieces)
+            shown << piece.text;
+        shown[12] = u"a barátaitokat."_s;
+        QCOMPARE(gapName(material, shown, 8), u"Gap 9: és magyarul gap a barátaitokat."_s);
+        QCOMPARE(gapName(material, shown, 42), u"Gap 43: "_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(GapMaterialTest)

@@ -47,13 +47,17 @@ bool isRightForm(const QString& gapText, const QString& expected)
     return sameAnswer(trimSpaces(gapText), expected);
 }
 
-QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int gap)
+namespace {
+
+// A box of the text block in reading order: a piece (by its number) or a gap.
+struct Box {
+    TextPlace place;
+    int piece; // -1 for a gap
+    int gap;
+};
+
+std::vector<Box> inReadingOrder(const GapMaterial& material)
 {
-    struct Box {
-        TextPlace place;
-        int piece; // -1 for a gap
-        int gap;
-    };
     std::vector<Box> boxes;
     for (std::size_t i = 0; i < material.pieces.size(); ++i)
         boxes.push_back({material.pieces[i].place, int(i), -1});
@@ -62,20 +66,60 @@ QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int 
     std::stable_sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
         return a.place.top != b.place.top ? a.place.top < b.place.top : a.place.left < b.place.left;
     });
-    const auto shown = [&pieceTexts](const Box& box) {
-        return box.piece < 0 ? QStringLiteral("…") : pieceTexts.value(box.piece).simplified();
+    return boxes;
+}
+
+bool hasLetterOrDigit(const QString& word)
+{
+    return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// A word divided at the end of a line ends in a hyphen.
+bool divided(const QStringList& words) { return !words.isEmpty() && words.back().endsWith(u'-'); }
+
+} // namespace
+
+QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int gap)
+{
+    const std::vector<Box> boxes = inReadingOrder(material);
+    const auto wordsAt = [&](std::size_t at) {
+        const Box& box = boxes[at];
+        return box.piece < 0
+                   ? QStringList{gapMark}
+                   : pieceTexts.value(box.piece).simplified().split(u' ', Qt::SkipEmptyParts);
+    };
+    // What a piece beside the gap says: a word divided at a line end is said whole, and a mark
+    // that stands on its own (the full stop or comma that follows a gap) is left out.
+    const auto said = [&](std::size_t at) {
+        QStringList words = wordsAt(at);
+        if (boxes[at].piece >= 0) {
+            if (divided(words) && at + 1 < boxes.size() && boxes[at + 1].piece >= 0) {
+                const QStringList after = wordsAt(at + 1);
+                if (!after.isEmpty())
+                    words.back() = words.back().chopped(1) + after.front();
+            }
+            if (at > 0 && boxes[at - 1].piece >= 0 && !words.isEmpty()) {
+                const QStringList before = wordsAt(at - 1);
+                if (divided(before))
+                    words.front() = before.back().chopped(1) + words.front();
+            }
+        }
+        words.removeIf([](const QString& word) { return !hasLetterOrDigit(word); });
+        return words.join(u' ');
     };
     const auto at =
         std::find_if(boxes.begin(), boxes.end(), [gap](const Box& box) { return box.gap == gap; });
     QStringList spoken;
     if (at != boxes.end()) {
-        if (at != boxes.begin())
-            spoken << shown(*(at - 1));
-        spoken << QStringLiteral("…");
-        if (at + 1 != boxes.end())
-            spoken << shown(*(at + 1));
+        const std::size_t index = std::size_t(at - boxes.begin());
+        if (index > 0)
+            spoken << said(index - 1);
+        spoken << gapMark;
+        if (index + 1 < boxes.size())
+            spoken << said(index + 1);
     }
-    return QStringLiteral("Gap %1: ").arg(gap + 1) + spoken.join(QLatin1Char(' '));
+    spoken.removeAll(QString());
+    return QStringLiteral("Gap %1: ").arg(gap + 1) + spoken.join(u' ');
 }
 
 } // namespace zelmo

@@ -28,9 +28,13 @@ QString replacedBySpace(const QString& text, const QString& find);
 // both sides are compared in Unicode NFC.
 bool isRightForm(const QString& gapText, const QString& expected);
 
-// What a screen reader calls gap `gap` (from 0): "Gap 3: <text before> … <text after>", with the
-// pieces beside it as the text reads, rows from the top and each row from the left, and "…" for
-// this gap and any gap beside it. `pieceTexts` are what the pieces show now, by piece number.
+// What a screen reader calls gap `gap` (from 0): "Gap 3: <text before> gap <text after>", with the
+// pieces beside it as the text reads, rows from the top and each row from the left, and "gap"
+// for this gap and any gap beside it. A word divided at a line end is said whole; a punctuation
+// mark that stands on its own beside the gap is left out. `pieceTexts` are what the pieces show
+// now, by piece number.
+inline const QString gapMark = QStringLiteral("gap");
+
 QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int gap);
 
 } // namespace zelmo
