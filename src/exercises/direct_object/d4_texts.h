@@ -55,11 +55,30 @@ inline const QString transcriptName = QStringLiteral("Finished sentences");
 inline const QString beginningName = QStringLiteral("Beginning of the sentence");
 inline const QString endingName = QStringLiteral("End of the sentence");
 inline const QString answerName = QStringLiteral("Answer");
-inline QString answerNameFor(const Item& item)
+// The item as it is heard: the cue, then the sentence with the gap.
+inline QString spokenItem(const Item& item)
 {
-    return QStringLiteral("Answer for %1: %2 … %3")
+    return QStringLiteral("%1: %2 … %3")
         .arg(item.cue.toString().trimmed(), item.start.toString().trimmed(),
              item.end.toString().trimmed());
+}
+inline QString answerNameFor(const Item& item)
+{
+    return QStringLiteral("Answer for ") + spokenItem(item);
+}
+
+// What is announced where the focus does not move: a right answer with what it was, the next
+// item, the set Plus and Base switch to.
+inline QString rightSpoken(const Item& answered)
+{
+    return QStringLiteral("Right: %1.").arg(answered.key.toString());
+}
+inline QString nextSpoken(const Item& item) { return QStringLiteral("Next: ") + spokenItem(item); }
+inline QString setSpoken(ItemSet chosen)
+{
+    return chosen == ItemSet::Extended
+               ? QStringLiteral("Extended set: %1 sentences at random.").arg(itemCount)
+               : QStringLiteral("Base set: %1 sentences in order.").arg(baseSetLast + 1);
 }
 
 } // namespace zelmo::direct_object::texts

@@ -15,6 +15,7 @@
 #include "shell/toolkit/units.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -142,6 +143,8 @@ void D4Window::buildControls()
     onClick(solutionButton_, [this] { showStep(run_.solution()); });
     onClick(helpButton_, [this] { showStep(run_.help()); });
     onClick(plusButton_, [this] { showStep(run_.plus()); });
+    answerBox_->installEventFilter(this);
+    startButton_->installEventFilter(this);
     answerBox_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
     answerBox_->onGotFocus([this] { answerBox_->moveCaretToEnd(); });
     beginningBox_->onGotFocus([this] { beginningBox_->moveCaretToEnd(); });
@@ -165,6 +168,17 @@ bool D4Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client() && event->type() == QEvent::Resize)
         background_->setGeometry(client()->rect());
+    // An access key that takes the focus from the answer box to Start, which gives it straight
+    // back: a screen reader hears neither move.
+    if (watched == answerBox_ && event->type() == QEvent::FocusOut)
+        answerLeftByAccessKey_ =
+            static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
+    if (watched == startButton_ && event->type() == QEvent::FocusIn) {
+        startTookFocusFromAnswer_ =
+            answerLeftByAccessKey_ &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
+        answerLeftByAccessKey_ = false;
+    }
     return ExerciseWindow::eventFilter(watched, event);
 }
 
@@ -183,6 +197,10 @@ void D4Window::showStep(const direct_object::Outcome& outcome)
 {
     OwnStages own;
     own.underMessage = [&] { showSentence(outcome); };
+    own.goingOff = [&] {
+        if (outcome.switchedTo)
+            announce(this, texts::setSpoken(*outcome.switchedTo));
+    };
     present(outcome, own);
 }
 
@@ -194,6 +212,12 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         answerBox_->selectAll();
         answerBox_->setSelText(*outcome.tidiedAnswer);
     }
+    // A right answer that comes with a box (the warning about capitals, the end of the run) is
+    // heard before the box; when the box closes, the answer box is read again, with the next item.
+    const bool rightBeforeBox =
+        outcome.transcribed && (outcome.capitalWarning || bool(outcome.message));
+    if (rightBeforeBox)
+        announce(this, texts::rightSpoken(items[std::size_t(outcome.transcribed->item)]));
     if (outcome.capitalWarning) {
         beep();
         msgBox(texts::capitalWarning, MessageStyle::Exclamation, shared().titleText);
@@ -222,9 +246,13 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         beginningBox_->setText(item.start.toString());
         endingBox_->setText(texts::shownEnding(item, outcome.sentence->firstOfRun));
         answerBox_->setAccessibleName(texts::answerNameFor(item));
-        // The next item of a run comes with the focus staying in the box: it is announced.
-        if (outcome.focus == Focus::Stay)
-            announce(this, answerBox_->accessibleName());
+        // Where the focus does not go anew into the answer box, the item is announced: after a
+        // right answer, with the answer; after Start pressed by its access key from the box.
+        if (outcome.transcribed && !rightBeforeBox)
+            announce(this, texts::rightSpoken(items[std::size_t(outcome.transcribed->item)]) +
+                               QLatin1Char(' ') + texts::nextSpoken(item));
+        else if (!outcome.transcribed && startTookFocusFromAnswer_)
+            announce(this, texts::spokenItem(item));
     }
     if (outcome.sentenceCleared) {
         cueLabel_->setText(QString());

@@ -44,6 +44,8 @@ private:
     void showSentence(const direct_object::Outcome& outcome);
 
     direct_object::Drill run_;
+    bool answerLeftByAccessKey_ = false;    // the focus last left the answer box by an access key
+    bool startTookFocusFromAnswer_ = false; // and went straight to Start
 
     PictureBox* background_;
     QPushButton* startButton_;    // Command1: "&Start", "&Restart" once a run has ended
