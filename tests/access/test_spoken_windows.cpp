@@ -5,9 +5,11 @@
 // each node named by what it shows now, never by an object name; and what it is told when the
 // window changes by itself.
 #include "entry/accent_keys.h"
+#include "entry/random_source.h"
 #include "exercises/conjugation/d1_window.h"
 #include "exercises/direct_object/d4_window.h"
 #include "exercises/gap_text/gap_text_window.h"
+#include "shell/shared.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
 #include "support/keys.h"
@@ -21,6 +23,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <memory>
 
 using namespace zelmo;
@@ -268,6 +271,113 @@ private Q_SLOTS:
         const QString next = control<QLabel>(d4, u"Label3"_s)->text().trimmed();
         QVERIFY(next != cue);
         QVERIFY(announced(heard, next));
+    }
+
+    // What exercise 4 is heard to say at each step: the notifications, the focus arriving in the
+    // answer box and the boxes, in the order they come; then the answer box's name, which is
+    // read again when a box closes. Every draw of the extended set takes the first item unasked.
+    void exercise4IsHeard_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<QString>("answerName");
+        const QString first = u"az... a lány...: Ismered … ?"_s;
+        const QString second = u"ez... a bor...: Nem szeretem … ."_s;
+        QTest::newRow("Start") << QStringList{} << u"start"_s
+                               << QStringList{u"focus: Answer for "_s + first}
+                               << u"Answer for "_s + first;
+        // The access key takes the focus to Start, which gives it straight back: a screen reader
+        // that still stands in the answer box does not read it again, so the item is announced.
+        QTest::newRow("Start by its access key in the answer box")
+            << QStringList{u"into the answer"_s} << u"alt+s"_s
+            << QStringList{first, u"focus: Answer for "_s + first} << u"Answer for "_s + first;
+        QTest::newRow("right") << QStringList{u"start"_s} << u"answer azt a l'nyt"_s
+                               << QStringList{u"Right: azt a lányt. Next: "_s + second}
+                               << u"Answer for "_s + second;
+        QTest::newRow("wrong")
+            << QStringList{u"start"_s} << u"answer azt"_s
+            << QStringList{u"box: Sorry, it's wrong. Try again. Pay attention to the spelling too."_s}
+            << u"Answer for "_s + first;
+        // The box about capitals comes before the next sentence; the answer box names it when the
+        // box closes and the focus is back.
+        QTest::newRow("capitals, then right")
+            << QStringList{u"start"_s, u"right*4"_s} << u"answer azt a kab'tot"_s
+            << QStringList{u"Right: Azt a kabátot."_s, u"box: Attention to capital letters!"_s}
+            << u"Answer for ez... a levél...: Kinek küldöd … ?"_s;
+        QTest::newRow("the last right answer")
+            << QStringList{u"start"_s, u"right*6"_s} << u"answer Azt a buszt"_s
+            << QStringList{u"Right: Azt a buszt."_s,
+                           u"box: The exercise has been accomplished. If you want to restart "
+                           u"it, click the\"Restart\" button."_s}
+            << u"Answer"_s;
+        QTest::newRow("Plus") << QStringList{} << u"plus"_s
+                              << QStringList{u"Extended set: 24 sentences at random."_s}
+                              << u"Answer"_s;
+        QTest::newRow("Base") << QStringList{u"plus"_s} << u"plus"_s
+                              << QStringList{u"Base set: 7 sentences in order."_s} << u"Answer"_s;
+        QTest::newRow("right in the extended set")
+            << QStringList{u"plus"_s, u"start"_s} << u"answer azt a l'nyt"_s
+            << QStringList{u"Right: azt a lányt. Next: "_s + second} << u"Answer for "_s + second;
+    }
+    void exercise4IsHeard()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, step);
+        QFETCH(QStringList, heard);
+        QFETCH(QString, answerName);
+        setRandomGenerator([] { return 0.0; });
+        const auto restore = qScopeGuard([] { setRandomGenerator({}); });
+        Form* d4 = openWindow(u"d4"_s);
+        QWidget* answerBox = control(d4, u"Text1"_s);
+        const auto play = [&](const QString& event) {
+            if (event == u"start") {
+                QTest::mouseClick(control(d4, u"Command1"_s), Qt::LeftButton);
+            } else if (event == u"plus") {
+                QTest::mouseClick(control(d4, u"Plus"_s), Qt::LeftButton);
+            } else if (event == u"into the answer") {
+                QTest::mouseClick(static_cast<TextBox*>(answerBox)->viewport(), Qt::LeftButton);
+            } else if (event == u"alt+s") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            } else if (event.startsWith(u"answer ")) {
+                QTest::keyClicks(answerBox, event.mid(7));
+                QTest::keyClick(answerBox, Qt::Key_Return);
+            } else if (event == u"enter") {
+                QTest::keyClick(answerBox, Qt::Key_Return);
+            } else if (event.startsWith(u"right*")) {
+                for (int i = 0; i < event.mid(6).toInt(); ++i)
+                    answerWith(rightAnswer(d4));
+            }
+            settle();
+        };
+        for (const QString& event : before)
+            play(event);
+        // An answer is typed before the recording begins: only what Enter brings is heard here.
+        if (step.startsWith(u"answer ")) {
+            QTest::keyClicks(answerBox, step.mid(7));
+            step = u"enter"_s;
+        }
+        SpokenEvents spoken;
+        QStringList said;
+        const auto hear = [&] {
+            for (const SpokenEvents::Event& event : spoken.events) {
+                QAccessibleInterface* node = QAccessible::queryAccessibleInterface(event.source);
+                if (event.type == QAccessible::ObjectShow && node &&
+                    node->role() == QAccessible::Notification)
+                    said << event.name;
+                else if (event.type == QAccessible::Focus && event.source == answerBox)
+                    said << u"focus: "_s + event.name;
+            }
+            spoken.clear();
+        };
+        messages->whileOpen = [&](const RecordedMessage& box) {
+            hear();
+            said << u"box: "_s + box.text;
+        };
+        play(step);
+        hear();
+        QCOMPARE(said.join(u" | "_s), heard.join(u" | "_s));
+        QCOMPARE(spokenName(answerBox), answerName);
     }
 
     void theOpenedGapsAreAnnounced()
