@@ -12,6 +12,7 @@
 #include "shell/shared.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
+#include "support/fixed_draws.h"
 #include "support/keys.h"
 #include "support/spoken_events.h"
 #include "support/window_test.h"
@@ -34,14 +35,20 @@ namespace {
 
 const QStringList pronouns{u"én"_s, u"te"_s, u"ő"_s, u"mi"_s, u"ti"_s, u"ők"_s};
 
-// The focused box's text replaced by what the keys type, then Enter.
-void answerWith(const QString& text)
+// The focused box's text replaced by what the keys type.
+void typeOver(const QString& text)
 {
     QWidget* box = QApplication::focusWidget();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, keysFor(text));
-    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The same, then Enter.
+void answerWith(const QString& text)
+{
+    typeOver(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     settle();
 }
 
@@ -146,6 +153,62 @@ bool announced(const SpokenEvents& heard, const QString& text)
     });
 }
 
+// The notifications that appeared, in order, each by what it says.
+QStringList announcements(const SpokenEvents& heard)
+{
+    QStringList said;
+    for (const SpokenEvents::Event& event : heard.events) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(event.source);
+        if (event.type == QAccessible::ObjectShow && node &&
+            node->role() == QAccessible::Notification)
+            said << event.name;
+    }
+    return said;
+}
+
+// A control as a screen reader meets it when the focus arrives: its name, then its text in
+// brackets where it has one.
+QString metOnFocus(QWidget* control)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+    if (!node)
+        return QString();
+    const QString value = node->text(QAccessible::Value);
+    return value.isEmpty() ? node->text(QAccessible::Name)
+                           : u"%1 [%2]"_s.arg(node->text(QAccessible::Name), value);
+}
+
+// One step of the learner's, by keys and clicks: "click NAME", "focus NAME", "key K" (a letter,
+// "space" or "return", after "alt+" for an access key) on the focused control, "right" or
+// "right*N" (the right answer N times), "typed" (the right answer without Enter), "wrong".
+void doStep(Form* window, const QString& step)
+{
+    const QString verb = step.section(u' ', 0, 0);
+    const QString argument = step.section(u' ', 1);
+    if (verb == u"click") {
+        QTest::mouseClick(control<QAbstractButton>(window, argument), Qt::LeftButton);
+    } else if (verb == u"focus") {
+        control(window, argument)->setFocus();
+    } else if (verb == u"key") {
+        const bool alt = argument.startsWith(u"alt+");
+        const QString key = alt ? argument.mid(4) : argument;
+        const Qt::Key code = key == u"space"    ? Qt::Key_Space
+                             : key == u"return" ? Qt::Key_Return
+                                                : Qt::Key(key.toUpper().at(0).unicode());
+        QTest::keyClick(QApplication::focusWidget(), code, alt ? Qt::AltModifier : Qt::NoModifier);
+    } else if (verb.startsWith(u"right")) {
+        const int times = verb.contains(u'*') ? verb.section(u'*', 1).toInt() : 1;
+        for (int time = 0; time < times; ++time)
+            answerWith(rightAnswer(window));
+    } else if (verb == u"typed") {
+        typeOver(rightAnswer(window));
+    } else if (verb == u"wrong") {
+        answerWith(u"xyz"_s);
+    } else {
+        QFAIL(qPrintable(u"unknown step "_s + step));
+    }
+    settle();
+}
 } // namespace
 
 class SpokenWindowsTest : public WindowTestCase {
@@ -200,6 +263,112 @@ private Q_SLOTS:
                 QVERIFY2(person.startsWith(pronoun + u','), qPrintable(person));
                 QVERIFY(spokenName(control(shown, u"Text1"_s)).contains(person));
             }
+        }
+    }
+
+    // What each event of a run is heard by: the notifications it announces, the control the
+    // focus moves to as a screen reader meets it there ("" where the focus stays), and the box
+    // it raises, an alert of its own. What the focus says is not announced again.
+    void eventsAreHeard_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("announced");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("box");
+
+        // Exercise 1, every draw the first eligible item: ismer, tanít ... for én in the
+        // standard bank, tanul, vár ... in the extended one.
+        const QString startFirst = u"Answer for én, first person singular [ ismer]"_s;
+        QTest::newRow("d1 Start") << u"d1"_s << QStringList{} << u"key space"_s << QStringList{}
+                                  << startFirst << QString();
+        QTest::newRow("d1 Start, the focus in the answer box")
+            << u"d1"_s << QStringList{u"focus Text1"_s} << u"key alt+s"_s
+            << QStringList{u"én, first person singular: ismer"_s} << QString() << QString();
+        QTest::newRow("d1 right")
+            << u"d1"_s << QStringList{u"key space"_s} << u"right"_s
+            << QStringList{u"Right: ismerem. én, first person singular: tanít"_s} << QString()
+            << QString();
+        QTest::newRow("d1 right, Next by its access key")
+            << u"d1"_s << QStringList{u"key space"_s, u"typed"_s} << u"key alt+n"_s
+            << QStringList{u"Right: ismerem. én, first person singular: tanít"_s} << QString()
+            << QString();
+        QTest::newRow("d1 Start by its access key from the log")
+            << u"d1"_s << QStringList{u"focus Text3"_s} << u"key alt+s"_s << QStringList{}
+            << startFirst << QString();
+        QTest::newRow("d1 right, counted")
+            << u"d1"_s << QStringList{u"click Command9"_s, u"key space"_s} << u"right"_s
+            << QStringList{u"Right: tanulom. Helyes: 1. én, first person singular: vár"_s}
+            << QString() << QString();
+        QTest::newRow("d1 right after a wrong try, counted")
+            << u"d1"_s << QStringList{u"click Command9"_s, u"key space"_s, u"wrong"_s} << u"right"_s
+            << QStringList{u"Right: tanulom. Hiba: 1. én, first person singular: tanul"_s}
+            << QString() << QString();
+        QTest::newRow("d1 the last right answer")
+            << u"d1"_s << QStringList{u"click Command14"_s, u"key space"_s, u"right*16"_s}
+            << u"right"_s << QStringList{u"Right: mutatjuk."_s} << u"Restart"_s
+            << u"The exercise has been accomplished. If you want to restart it, click the "
+               u"\"Restart\" button."_s;
+        QTest::newRow("d1 wrong")
+            << u"d1"_s << QStringList{u"key space"_s} << u"wrong"_s << QStringList{} << QString()
+            << u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s;
+        QTest::newRow("d1 Plus")
+            << u"d1"_s << QStringList{u"focus Command9"_s} << u"key space"_s
+            << QStringList{u"Extended verb list. Counters shown: Helyes, Hiba."_s} << u"Start"_s
+            << QString();
+        QTest::newRow("d1 Plus, the focus on Start")
+            << u"d1"_s << QStringList{} << u"key alt+p"_s
+            << QStringList{u"Extended verb list. Counters shown: Helyes, Hiba."_s} << QString()
+            << QString();
+        QTest::newRow("d1 person chosen")
+            << u"d1"_s << QStringList{u"focus Command10"_s} << u"key space"_s
+            << QStringList{u"Person: te"_s} << u"Start"_s << QString();
+        QTest::newRow("d1 all persons chosen")
+            << u"d1"_s << QStringList{u"click Command14"_s, u"focus Command5"_s} << u"key space"_s
+            << QStringList{u"Person: all persons mixed"_s} << u"Start"_s << QString();
+    }
+    void eventsAreHeard()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, before);
+        QFETCH(QString, event);
+        QFETCH(QStringList, announced);
+        QFETCH(QString, focused);
+        QFETCH(QString, box);
+        const FixedDraws draws({0.0});
+        Form* shown = openWindow(window);
+        QVERIFY(shown);
+        for (const QString& step : before)
+            doStep(shown, step);
+        SpokenEvents heard;
+        messages->clear();
+        QWidget* focusBefore = QApplication::focusWidget();
+        doStep(shown, event);
+        QCOMPARE(announcements(heard), announced);
+        QWidget* focusAfter = QApplication::focusWidget();
+        QCOMPARE(focusAfter == focusBefore ? QString() : metOnFocus(focusAfter), focused);
+        if (focusAfter != focusBefore)
+            QVERIFY(heard.sent(QAccessible::Focus, focusAfter));
+        QCOMPARE(messages->boxes.empty() ? QString() : messages->last().text, box);
+    }
+
+    // Each choice button of exercise 1 is spoken by its caption and described by its person.
+    void theChoicesSayTheirPersons()
+    {
+        Form* d1 = openWindow(u"d1"_s);
+        const std::pair<const char*, QString> described[] = {
+            {"Command6", u"én, first person singular"_s},
+            {"Command10", u"te, second person singular"_s},
+            {"Command13", u"ő, third person singular"_s},
+            {"Command14", u"mi, first person plural"_s},
+            {"Command16", u"ti, second person plural"_s},
+            {"Command17", u"ők, third person plural"_s},
+            {"Command5", u"all persons mixed"_s}};
+        for (const auto& [name, person] : described) {
+            QAccessibleInterface* button =
+                QAccessible::queryAccessibleInterface(control(d1, QLatin1String(name)));
+            QCOMPARE(button->text(QAccessible::Description), person);
         }
     }
 

@@ -86,4 +86,38 @@ inline const QString logName = QStringLiteral("Right answers");
 inline const QString answerName = QStringLiteral("Answer");
 inline const QString answerNameFor = QStringLiteral("Answer for "); // then the person
 
+// What a screen reader is told where the focus does not say it.
+inline QString person(int person) { return QString::fromUtf16(persons[std::size_t(person - 1)]); }
+
+// A choice button's description, and what choosing it says: "Person: te".
+inline const QString allPersons = QStringLiteral("all persons mixed");
+inline QString choiceDescription(int person)
+{
+    return person == 0 ? allPersons : texts::person(person);
+}
+inline QString chosen(int person)
+{
+    return QStringLiteral("Person: ") +
+           (person == 0 ? allPersons : QString::fromUtf16(choices[std::size_t(person)].pronoun));
+}
+
+// Plus: the verb list it switched to and the counters it shows.
+inline const QString plusChosen = QStringLiteral("Extended verb list. Counters shown: ") +
+                                  rightCaption.chopped(1) + QStringLiteral(", ") +
+                                  errorCaption.chopped(1) + QStringLiteral(".");
+
+// A right answer: "Right: tudja.", with the counter it changed where the counters show:
+// "Right: tudja. Helyes: 3."
+inline QString right(const QString& answer) { return QStringLiteral("Right: ") + answer + u'.'; }
+inline QString counted(const QString& caption, int count)
+{
+    return caption + u' ' + QString::number(count) + u'.';
+}
+
+// A new item: "ő, third person singular: tud".
+inline QString item(int person, const QString& verb)
+{
+    return texts::person(person) + QStringLiteral(": ") + verb;
+}
+
 } // namespace zelmo::conjugation::texts

@@ -13,6 +13,8 @@
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -107,7 +109,12 @@ void D1Window::buildControls()
     }
     for (const Choice& choice : choices_) {
         const int person = choice.person;
-        onClick(choice.button, [this, person] { show(run_.choose(person)); });
+        // Spoken "1a" as shown, described by its person.
+        choice.button->setAccessibleDescription(texts::choiceDescription(person));
+        onClick(choice.button, [this, person] {
+            show(run_.choose(person));
+            announce(this, texts::chosen(person));
+        });
     }
 
     heading_ =
@@ -156,10 +163,17 @@ void D1Window::buildControls()
     nextButton_->setEnabled(false);
     onClick(nextButton_, [this] { show(run_.next(answerBox_->text())); });
     setDefaultButton(nextButton_);
+    for (QPushButton* step : {startButton_, nextButton_})
+        step->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { followFocus(now); });
     setStepButtons(startButton_, nextButton_);
     plusButton_ = makeButton(area, QStringLiteral("Command9"), texts::plusCaption,
                              twips(8040, 4800, 735, 495), buttonFont());
-    onClick(plusButton_, [this] { show(run_.plus()); });
+    onClick(plusButton_, [this] {
+        show(run_.plus());
+        announce(this, texts::plusChosen);
+    });
 
     const LabelLook counterCaption{
         .foreColor = white, .backColor = windowBack, .transparent = true};
@@ -230,6 +244,21 @@ void D1Window::speakAnswerBox()
     answerBox_->setAccessibleDescription(counts.join(QStringLiteral(", ")));
 }
 
+bool D1Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        focusByAccessKey_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
+    return ExerciseWindow::eventFilter(watched, event);
+}
+
+void D1Window::followFocus(QWidget* now)
+{
+    if (now && now->window() == this &&
+        !(focusByAccessKey_ && (now == startButton_ || now == nextButton_)))
+        heardFocus_ = now;
+    focusByAccessKey_ = false;
+}
+
 void D1Window::focusEntry(int, bool afresh)
 {
     // Coming from another control, the answer box's got-focus puts the caret after the verb.
@@ -240,9 +269,39 @@ void D1Window::focusEntry(int, bool afresh)
 
 void D1Window::show(const conjugation::Outcome& outcome)
 {
-    present(outcome, {.underMessage = [&] { showUnderMessage(outcome); },
+    // A screen reader follows the focus: a new item that comes while the focus stays in the
+    // answer box is announced; one that the focus arrives with is heard in the box's name.
+    const bool answerKeepsFocus = heardFocus_ == answerBox_;
+    present(outcome, {.underMessage =
+                          [&] {
+                              showUnderMessage(outcome);
+                              // Said before the box that ends the run.
+                              if (outcome.message)
+                                  announceStep(outcome, answerKeepsFocus);
+                          },
                       .comingOn = [&] { showComingOn(outcome); },
-                      .goingOff = [&] { showGoingOff(outcome); }});
+                      .goingOff =
+                          [&] {
+                              showGoingOff(outcome);
+                              if (!outcome.message)
+                                  announceStep(outcome, answerKeepsFocus);
+                          }});
+}
+
+void D1Window::announceStep(const conjugation::Outcome& outcome, bool answerKeepsFocus)
+{
+    // A right answer, with the counter it changed where the counters show, then the new item.
+    QStringList heard;
+    if (outcome.logged)
+        heard << texts::right(outcome.logged->answer);
+    if (outcome.correctCount && !rightCount_->isHidden())
+        heard << texts::counted(texts::rightCaption, *outcome.correctCount);
+    if (outcome.errorCount && !errorCount_->isHidden())
+        heard << texts::counted(texts::errorCaption, *outcome.errorCount);
+    if (outcome.verb && !outcome.verb->isEmpty() && outcome.person && answerKeepsFocus)
+        heard << texts::item(*outcome.person, *outcome.verb);
+    if (!heard.isEmpty())
+        announce(this, heard.join(u' '));
 }
 
 void D1Window::showUnderMessage(const conjugation::Outcome& outcome)

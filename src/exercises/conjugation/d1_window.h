@@ -6,6 +6,7 @@
 #include "run.h"
 #include "shell/exercise_frame.h"
 
+#include <QPointer>
 #include <array>
 
 class QLabel;
@@ -31,6 +32,7 @@ public:
     const conjugation::ConjugationRun& run() const { return run_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusAnswerEntry() override;
     void focusEntry(int entry, bool afresh) override;
 
@@ -50,10 +52,19 @@ private:
     void showUnderMessage(const conjugation::Outcome& outcome);
     void showComingOn(const conjugation::Outcome& outcome);
     void showGoingOff(const conjugation::Outcome& outcome);
+    // What a screen reader is told of the step where the focus does not say it.
+    void announceStep(const conjugation::Outcome& outcome, bool answerKeepsFocus);
     void setHeading(const QString& text);
     void speakAnswerBox();
 
+    // Follows the focus as a screen reader does.
+    void followFocus(QWidget* now);
+
     conjugation::ConjugationRun run_;
+    // Where a screen reader stands: the control with the focus, but not Start or Next when an
+    // access key moved the focus there only to press it (the reader stays where it was).
+    QPointer<QWidget> heardFocus_;
+    bool focusByAccessKey_ = false;
     std::vector<Choice> choices_;
 
     // The controls, by role; each keeps its stored name as its objectName.
