@@ -288,22 +288,22 @@ private Q_SLOTS:
             << QStringList{u"én, first person singular: ismer"_s} << QString() << QString();
         QTest::newRow("d1 right")
             << u"d1"_s << QStringList{u"key space"_s} << u"right"_s
-            << QStringList{u"Right: ismerem. én, first person singular: tanít"_s} << QString()
+            << QStringList{u"Right: ismerem. Next: én, first person singular: tanít"_s} << QString()
             << QString();
         QTest::newRow("d1 right, Next by its access key")
             << u"d1"_s << QStringList{u"key space"_s, u"typed"_s} << u"key alt+n"_s
-            << QStringList{u"Right: ismerem. én, first person singular: tanít"_s} << QString()
+            << QStringList{u"Right: ismerem. Next: én, first person singular: tanít"_s} << QString()
             << QString();
         QTest::newRow("d1 Start by its access key from the log")
             << u"d1"_s << QStringList{u"focus Text3"_s} << u"key alt+s"_s << QStringList{}
             << startFirst << QString();
         QTest::newRow("d1 right, counted")
             << u"d1"_s << QStringList{u"click Command9"_s, u"key space"_s} << u"right"_s
-            << QStringList{u"Right: tanulom. Helyes: 1. én, first person singular: vár"_s}
+            << QStringList{u"Right: tanulom. Helyes: 1. Next: én, first person singular: vár"_s}
             << QString() << QString();
         QTest::newRow("d1 right after a wrong try, counted")
             << u"d1"_s << QStringList{u"click Command9"_s, u"key space"_s, u"wrong"_s} << u"right"_s
-            << QStringList{u"Right: tanulom. Hiba: 1. én, first person singular: tanul"_s}
+            << QStringList{u"Right: tanulom. Hiba: 1. Next: én, first person singular: tanul"_s}
             << QString() << QString();
         QTest::newRow("d1 the last right answer")
             << u"d1"_s << QStringList{u"click Command14"_s, u"key space"_s, u"right*16"_s}

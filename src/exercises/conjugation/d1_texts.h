@@ -114,10 +114,11 @@ inline QString counted(const QString& caption, int count)
     return caption + u' ' + QString::number(count) + u'.';
 }
 
-// A new item: "ő, third person singular: tud".
+// A new item: "ő, third person singular: tud"; after a right answer "Next: " comes before it.
 inline QString item(int person, const QString& verb)
 {
     return texts::person(person) + QStringLiteral(": ") + verb;
 }
+inline const QString nextItem = QStringLiteral("Next: ");
 
 } // namespace zelmo::conjugation::texts

@@ -299,7 +299,8 @@ void D1Window::announceStep(const conjugation::Outcome& outcome, bool answerKeep
     if (outcome.errorCount && !errorCount_->isHidden())
         heard << texts::counted(texts::errorCaption, *outcome.errorCount);
     if (outcome.verb && !outcome.verb->isEmpty() && outcome.person && answerKeepsFocus)
-        heard << texts::item(*outcome.person, *outcome.verb);
+        heard << (outcome.logged ? texts::nextItem : QString()) +
+                     texts::item(*outcome.person, *outcome.verb);
     if (!heard.isEmpty())
         announce(this, heard.join(u' '));
 }
