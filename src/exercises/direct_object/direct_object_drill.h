@@ -97,12 +97,12 @@ private:
     void tovabb(Outcome& outcome);
     bool hasItem() const { return itemIndex_ >= 0 && itemIndex_ < itemCount; }
 
-    ItemSet plusMode_ = ItemSet::Base;
+    ItemSet plusMode_ = ItemSet::Base; // the set Plus has chosen; Start runs it
     int itemIndex_ = 0;     // the item on screen; one past the last one asked when a run has ended
     int solvedCount_ = 0;   // right answers of this run, not counting the one that ends it
     int runLimit_ = 0;      // the solvedCount at which the next right answer ends the run
     AskedItems askedItems_; // what this extended run has asked
-    bool asking_ = false;
+    bool asking_ = false;   // a question is open: Next is on
     // What Start shows while no run goes on: "Start" until a run has ended, "Restart" after.
     Phase idlePhase_ = Phase::Ready;
 };
