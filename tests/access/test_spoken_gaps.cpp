@@ -13,10 +13,178 @@ using namespace zelmo;
 using namespace zelmo::testing;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString spoken(QObject* object, QAccessible::Text kind)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
+    return node ? node->text(kind) : QString();
+}
+
+// What a screen reader says of one step, as Orca goes about it: the control the focus has come
+// to, by its name and its description; every notification; a description that changes on the
+// control that keeps the focus, unless it is now empty.
+QStringList heardOf(SpokenEvents& heard, const std::function<void()>& step)
+{
+    QWidget* before = QApplication::focusWidget();
+    heard.clear();
+    step();
+    QWidget* after = QApplication::focusWidget();
+    QStringList said;
+    if (after && after != before && heard.sent(QAccessible::Focus, after)) {
+        const QString described = spoken(after, QAccessible::Description);
+        said << u"focus "_s + spoken(after, QAccessible::Name) +
+                    (described.isEmpty() ? QString() : u" / "_s + described);
+    }
+    for (const SpokenEvents::Event& event : heard.events) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(event.source);
+        if (event.type == QAccessible::ObjectShow && node &&
+            node->role() == QAccessible::Notification)
+            said << u"announced "_s + event.name;
+        else if (event.type == QAccessible::DescriptionChanged && event.source == after &&
+                 after == before && !spoken(after, QAccessible::Description).isEmpty())
+            said << u"described "_s + spoken(after, QAccessible::Description);
+    }
+    return said;
+}
+
+// Does one thing of what a learner does: "start" (a click), "alt+s", "answer" (the focused gap
+// retyped right, then Enter), "wrong" (retyped wrong, then Enter), "retype TEXT", "enter",
+// "tab", "click N" (gap N), "choose ITEM" (from the open list), "down" (on the closed list,
+// which has the focus), "solution".
+void act(GapDriver& d, const QString& action)
+{
+    const QString verb = action.section(u' ', 0, 0);
+    const QString rest = action.section(u' ', 1);
+    if (verb == u"start")
+        d.start();
+    else if (verb == u"alt+s") {
+        QTest::keyClick(d.focus(), Qt::Key_S, Qt::AltModifier);
+        settle();
+    } else if (verb == u"answer")
+        d.answerFocused();
+    else if (verb == u"wrong") {
+        d.retype(u"xyz"_s);
+        d.enter();
+    } else if (verb == u"retype")
+        d.retype(keysFor(rest));
+    else if (verb == u"enter")
+        d.enter();
+    else if (verb == u"tab")
+        d.tab();
+    else if (verb == u"click")
+        d.clickGap(rest.toInt());
+    else if (verb == u"choose")
+        d.choose(rest);
+    else if (verb == u"down") {
+        d.subjects()->setFocus();
+        settle();
+        QTest::keyClick(d.subjects(), Qt::Key_Down);
+        settle();
+    } else if (verb == u"solution")
+        d.click(u"Command4"_s);
+    else
+        QFAIL(qPrintable(u"unknown action "_s + action));
+}
+
+} // namespace
+
 class SpokenGapsTest : public WindowTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Each step of a run, with what a screen reader says of it.
+    void eachStepIsHeardOnce_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("before"); // what the learner has done already
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("heard");
+        const QString d2Gap1 = u"Gap 1: most Budapesten gap Egy szép kis lakást"_s;
+        const QString d2Gap2 = u"Gap 2: Egy szép kis lakást gap A rádióban"_s;
+        // Typed first, so that the step is the Enter alone: each accented letter typed is heard.
+        QStringList lastTyped{u"start"_s};
+        for (int i = 0; i < 8; ++i)
+            lastTyped << u"answer"_s;
+        lastTyped << u"retype üdvözlöm"_s;
+        QTest::newRow("Start by its access key from the gap it opens")
+            << u"d2"_s << QStringList{} << u"alt+s"_s
+            << QStringList{u"announced "_s + d2Gap1 + u", lakik"_s};
+        QTest::newRow("Start by a click, from another gap")
+            << u"d2"_s << QStringList{u"click 3"_s} << u"start"_s
+            << QStringList{u"focus "_s + d2Gap1};
+        QTest::newRow("right, and on to the next gap")
+            << u"d2"_s << QStringList{u"start"_s} << u"answer"_s
+            << QStringList{u"focus "_s + d2Gap2 + u" / Gap 1 right: lakom."_s};
+        QTest::newRow("right where the focus stays")
+            << u"d2"_s << QStringList{u"choose Anna"_s, u"start"_s, u"click 1"_s} << u"enter"_s
+            << QStringList{u"announced Gap 2 right: bérel."_s};
+        QTest::newRow("Enter in a gap already right")
+            << u"d2"_s << QStringList{u"choose Anna"_s, u"start"_s, u"click 1"_s, u"enter"_s}
+            << u"enter"_s << QStringList{u"announced Gap 2 already right: bérel."_s};
+        QTest::newRow("right, told on leaving the gap")
+            << u"d2"_s << QStringList{u"start"_s, u"retype lakom"_s} << u"tab"_s
+            << QStringList{u"focus "_s + d2Gap2, u"announced Gap 1 right: lakom."_s};
+        QTest::newRow("wrong: the box alone says so")
+            << u"d2"_s << QStringList{u"start"_s} << u"wrong"_s << QStringList{};
+        QTest::newRow("Solution: the box alone")
+            << u"d2"_s << QStringList{u"start"_s} << u"solution"_s << QStringList{};
+        QTest::newRow("a subject chosen from the open list")
+            << u"d2"_s << QStringList{} << u"choose ti"_s
+            << QStringList{u"focus Start / Subject: ti"_s};
+        QTest::newRow("a subject chosen by Down on the closed list")
+            << u"d2"_s << QStringList{} << u"down"_s << QStringList{u"focus Start / Subject: te"_s};
+        QTest::newRow("the last gap right")
+            << u"d2"_s << lastTyped << u"enter"_s
+            << QStringList{u"focus Restart / Gap 9 right: üdvözlöm."_s};
+        QTest::newRow("d3 right, and on to the next gap")
+            << u"d3"_s << QStringList{u"start"_s, u"retype meghívják"_s} << u"enter"_s
+            << QStringList{u"focus Gap 2: a barátaikat vacsorára. Laci jól gap és nagyon / Gap 1 "
+                           u"right: meghívják."_s};
+        QTest::newRow("d3 a subject chosen by Down on the closed list")
+            << u"d3"_s << QStringList{} << u"down"_s
+            << QStringList{u"focus Start / Subject: Laci és én"_s};
+    }
+    void eachStepIsHeardOnce()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, before);
+        QFETCH(QString, action);
+        QFETCH(QStringList, heard);
+        SpokenEvents events;
+        GapDriver d(window);
+        for (const QString& done : before)
+            act(d, done);
+        const QStringList said = heardOf(events, [&] { act(d, action); });
+        QVERIFY2(said == heard, qPrintable(said.join(u" | "_s)));
+    }
+
+    // A locked gap says whether it waits for Start or is right; an open one says nothing more.
+    // What a gap is told as the focus comes to it stays until the focus leaves it.
+    void lockedGapsSayWhy()
+    {
+        SpokenEvents events;
+        GapDriver d(u"d3"_s);
+        const auto descriptions = [&d] {
+            QStringList said;
+            for (int i = 0; i < 3; ++i)
+                said << spoken(d.gap(i), QAccessible::Description);
+            return said;
+        };
+        QCOMPARE(descriptions(),
+                 (QStringList{u"not started"_s, u"not started"_s, u"not started"_s}));
+        d.start();
+        QCOMPARE(descriptions(), (QStringList{QString(), QString(), QString()}));
+        d.answerFocused();
+        QCOMPARE(descriptions(),
+                 (QStringList{u"right"_s, u"Gap 1 right: meghívják."_s, QString()}));
+        d.clickGap(2);
+        QCOMPARE(descriptions(), (QStringList{u"right"_s, QString(), QString()}));
+        d.choose(u"Kati és én"_s);
+        QCOMPARE(descriptions(),
+                 (QStringList{u"not started"_s, u"not started"_s, u"not started"_s}));
+    }
+
     // The list is named by what it chooses, its chosen item is its value, and what drops down is
     // its one child.
     void theListSaysWhatItChooses_data() { addGapWindowRows(); }

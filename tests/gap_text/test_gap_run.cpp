@@ -59,6 +59,8 @@ QString describe(const GapOutcome& outcome)
             parts << u"caret %1"_s.arg(change.gap);
         }
     }
+    if (outcome.alreadyRight)
+        parts << u"already right %1"_s.arg(*outcome.alreadyRight);
     if (outcome.message)
         parts << testing::describeMessage(outcome.message);
     if (outcome.phase)
@@ -156,7 +158,7 @@ private Q_SLOTS:
                    QStringList{u"click => -"_s,
                                u"enter 0 x2 => solved 2; caret 0; completed; Restart on; next "
                                u"off; focus start"_s,
-                               u"solution => -"_s, u"next x0 => -"_s}
+                               u"solution => -"_s, u"next x0 => already right 0"_s}
             << QList<int>{0, 3, 0, 1};
         QTest::newRow("a key in a locked gap before Start answers nothing")
             << QStringList{u"key => -"_s, started, u"enter 0 a => caret 0"_s}
@@ -172,8 +174,8 @@ private Q_SLOTS:
                                u"enter 2 b => caret 2; wrong answer; focus gap 1"_s}
             << QList<int>{2, 1, 0, 1};
         QTest::newRow("Enter, Solution, Help and Char in a solved gap")
-            << backInGap0 + QStringList{u"next x0 => -"_s, u"solution => -"_s, u"help => help"_s,
-                                        u"char => -"_s}
+            << backInGap0 + QStringList{u"next x0 => already right 0"_s, u"solution => -"_s,
+                                        u"help => help"_s, u"char => -"_s}
             << QList<int>{0, 1, 0, 1};
         QTest::newRow("Solution and Help in an open gap")
             << QStringList{started, u"enter 1 a => caret 1"_s,
@@ -206,6 +208,38 @@ private Q_SLOTS:
         QCOMPARE((QList<int>{run.gapIndex(), run.solvedCount(), int(run.keyTyped()),
                              int(run.gapClicked())}),
                  state);
+    }
+
+    // Each gap waits for Start, is open, or is accepted; a subject chosen sets them all waiting.
+    void looksOfTheGaps()
+    {
+        GapRun run(threeGaps());
+        const auto looks = [&run] {
+            QString shown;
+            for (int gap = 0; gap <= run.lastGap() + 1; ++gap) {
+                switch (run.lookOf(gap)) {
+                case GapOutcome::Look::Waiting:
+                    shown += u'w';
+                    break;
+                case GapOutcome::Look::Open:
+                    shown += u'o';
+                    break;
+                case GapOutcome::Look::Solved:
+                    shown += u's';
+                    break;
+                }
+            }
+            return shown;
+        };
+        run.load();
+        QCOMPARE(looks(), u"wwww"_s); // the last is no gap of the text
+        run.start();
+        QCOMPARE(looks(), u"ooow"_s);
+        run.next(u"x0"_s);
+        QCOMPARE(looks(), u"soow"_s);
+        QVERIFY(!run.gapOpen(0) && run.gapOpen(1));
+        run.chooseSubject(u"S1"_s);
+        QCOMPARE(looks(), u"wwww"_s);
     }
 
     // The last right answer completes the run the same way for both texts: when Next goes off

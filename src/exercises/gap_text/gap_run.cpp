@@ -11,16 +11,18 @@ using namespace Qt::StringLiterals;
 
 GapRun::GapRun(const GapMaterial& material)
     : material_(material)
-    , open_(material.gaps.size(), false)
+    , looks_(material.gaps.size(), GapOutcome::Look::Waiting)
     , lastGap_(int(material.gaps.size()) - 1)
     , expectedForm_(qsizetype(material.gaps.size()))
 {
 }
 
-bool GapRun::gapOpen(int index) const
+GapOutcome::Look GapRun::lookOf(int index) const
 {
-    return index >= 0 && index <= lastGap_ && open_[std::size_t(index)];
+    return index >= 0 && index <= lastGap_ ? looks_[std::size_t(index)] : GapOutcome::Look::Waiting;
 }
+
+bool GapRun::gapOpen(int index) const { return lookOf(index) == GapOutcome::Look::Open; }
 
 GapOutcome GapRun::load()
 {
@@ -58,7 +60,7 @@ void GapRun::Change(GapOutcome& outcome)
 void GapRun::showEveryGap(GapOutcome::Look look, GapOutcome& outcome)
 {
     for (int i = 0; i <= lastGap_; ++i) {
-        open_[std::size_t(i)] = look == GapOutcome::Look::Open;
+        looks_[std::size_t(i)] = look;
         outcome.gaps.push_back({i, look, material_.baseForms.value(i)});
     }
 }
@@ -84,6 +86,8 @@ GapOutcome GapRun::start()
 GapOutcome GapRun::next(const QString& gapText)
 {
     GapOutcome outcome;
+    if (lookOf(gapIndex_) == GapOutcome::Look::Solved)
+        outcome.alreadyRight = gapIndex_;
     testGap(gapText, outcome);
     return outcome;
 }
@@ -142,7 +146,7 @@ QString GapRun::sp(const QString& gapText, const QString& find, GapOutcome& outc
 
 void GapRun::Oke(GapOutcome& outcome)
 {
-    open_[std::size_t(gapIndex_)] = false;
+    looks_[std::size_t(gapIndex_)] = GapOutcome::Look::Solved;
     outcome.gaps.push_back({gapIndex_, GapOutcome::Look::Solved, {}});
     ++solvedCount_;
     if (solvedCount_ == lastGap_ + 1)

@@ -34,8 +34,9 @@ struct GapOutcome : OutcomeCore {
         friend bool operator==(const GapChange&, const GapChange&) = default;
     };
 
-    std::vector<PieceText> pieces; // in the order they are written
-    std::vector<GapChange> gaps;   // in the order they change
+    std::vector<PieceText> pieces;   // in the order they are written
+    std::vector<GapChange> gaps;     // in the order they change
+    std::optional<int> alreadyRight; // Enter on this gap, accepted before: nothing to test
 };
 
 class GapRun {
@@ -73,6 +74,8 @@ public:
     int lastGap() const { return lastGap_; }
     bool running() const { return running_; }
     bool gapOpen(int index) const;
+    // Where a gap stands: waiting for Start, open, or accepted (Waiting for one not in the text).
+    GapOutcome::Look lookOf(int index) const;
     const QStringList& expectedForm() const { return expectedForm_; }
 
 private:
@@ -100,8 +103,8 @@ private:
     const QString& refreshExpectedForm();
 
     const GapMaterial& material_;
-    std::vector<bool> open_;
-    bool running_ = false; // Next is enabled
+    std::vector<GapOutcome::Look> looks_; // by gap
+    bool running_ = false;                // Next is enabled
     int gapIndex_ = 0;     // the current gap: the one that last got the focus, or dodo chose
     int solvedCount_ = 0;  // gaps accepted since Start or the last subject chosen
     int subjectIndex_ = 0; // the subject chosen, by its place in the list

@@ -13,11 +13,15 @@
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace zelmo {
 
@@ -28,6 +32,13 @@ namespace {
 const QString gapKey = u"al"_s; // "al": the key of the gap palette's one scheme
 
 QFont textFont() { return historicFont(u"Times New Roman"_s, 12); }
+
+// A description is told to a screen reader only when it changes.
+void describe(QWidget* control, const QString& description)
+{
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
 
 QRect placeOf(const TextPlace& place)
 {
@@ -108,8 +119,10 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
                            {.foreColor = 0x00000000, .backColor = 0x00F0F0F0, .transparent = true});
     subjectList_ =
         makeDropDown(area, u"Combo1"_s, gapTexts::subjectList, look.comboPlace, font(), 0x0000C000);
-    onChoose(subjectList_,
-             [this] { presentStep(run_.chooseSubject(subjectList_->currentText())); });
+    onChoose(subjectList_, [this] {
+        const QString item = subjectList_->currentText();
+        presentStep(run_.chooseSubject(item), gapTexts::subjectChosen(item));
+    });
 
     const FrameLines& f = look.frame;
     makeLine(area, u"Line1"_s, {f.left, f.top}, {f.right, f.top});
@@ -166,6 +179,23 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
     if (int(pieces_.size()) <= look.piecesBeforeList)
         chain.push_back(subjectList_);
     setTabChain(chain);
+
+    startButton_->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == startButton_)
+            startTakenFrom_ = startTakenByKey_ ? old : nullptr;
+        // What the control was told on arrival goes once the screen reader has left it for
+        // another control (not when the window only loses the keyboard for a while).
+        if (old && now && old->window() == this)
+            QTimer::singleShot(0, this, [this] { describeControls(); });
+    });
+}
+
+bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == startButton_ && event->type() == QEvent::FocusIn)
+        startTakenByKey_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
+    return ExerciseWindow::eventFilter(watched, event);
 }
 
 void GapTextWindow::load()
@@ -202,11 +232,31 @@ QString GapTextWindow::currentGapText() const
     return gap ? gap->text() : QString();
 }
 
-void GapTextWindow::presentStep(const GapOutcome& step)
+void GapTextWindow::presentStep(const GapOutcome& step, QString words)
 {
+    if (words.isEmpty())
+        words = wordsOf(step);
+    QWidget* destination = destinationOf(step);
+    bool told = false;
     present(step, {.underMessage = [&] { showPiecesAndGaps(step); },
-                   .comingOn = {},
-                   .goingOff = [&] { announceOpenedGap(step); }});
+                   .comingOn =
+                       [&] {
+                           describeControls();
+                           // A control the focus comes to is heard whole as it arrives, the step's
+                           // words with it: words announced beside the move would cut it short.
+                           if (destination && destination != QApplication::focusWidget()) {
+                               destination->setAccessibleDescription(
+                                   words.isEmpty() ? descriptionOf(destination) : words);
+                               told = !words.isEmpty();
+                           }
+                       },
+                   .goingOff =
+                       [&] {
+                           describeControls();
+                           if (!told && !words.isEmpty())
+                               announce(this, words);
+                           announceOpenedGap(step);
+                       }});
 }
 
 void GapTextWindow::showPiecesAndGaps(const GapOutcome& step)
@@ -220,8 +270,61 @@ void GapTextWindow::showPiecesAndGaps(const GapOutcome& step)
         showGap(change);
 }
 
+QString GapTextWindow::wordsOf(const GapOutcome& step) const
+{
+    const QStringList& forms = run_.expectedForm();
+    QStringList words;
+    for (const GapOutcome::GapChange& change : step.gaps)
+        if (change.look == GapOutcome::Look::Solved)
+            words << gapTexts::gapRight(change.gap, forms.value(change.gap));
+    if (step.alreadyRight)
+        words << gapTexts::gapAlreadyRight(*step.alreadyRight, forms.value(*step.alreadyRight));
+    return words.join(u' ');
+}
+
+QWidget* GapTextWindow::destinationOf(const GapOutcome& step) const
+{
+    switch (step.focus) {
+    case Focus::Stay:
+        break;
+    case Focus::Start:
+        return startButton_;
+    case Focus::Entry:
+    case Focus::EntryAfresh:
+        return gapAt(step.entry);
+    }
+    return nullptr;
+}
+
+void GapTextWindow::describeControls()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    for (TextBox* gap : gaps_)
+        if (gap != focused)
+            describe(gap, descriptionOf(gap));
+    if (startButton_ != focused)
+        describe(startButton_, descriptionOf(startButton_));
+}
+
+QString GapTextWindow::descriptionOf(const QWidget* control) const
+{
+    const auto at = std::find(gaps_.begin(), gaps_.end(), control);
+    if (at == gaps_.end())
+        return {};
+    switch (run_.lookOf(int(at - gaps_.begin()))) {
+    case GapOutcome::Look::Waiting:
+        return gapTexts::notStarted;
+    case GapOutcome::Look::Solved:
+        return gapTexts::right;
+    case GapOutcome::Look::Open:
+        break;
+    }
+    return {};
+}
+
 void GapTextWindow::announceOpenedGap(const GapOutcome& step)
 {
+    const QPointer<QWidget> from = std::exchange(startTakenFrom_, nullptr);
     if (step.focus != Focus::Entry)
         return;
     TextBox* gap = gapAt(step.entry);
@@ -229,9 +332,10 @@ void GapTextWindow::announceOpenedGap(const GapOutcome& step)
         step.gaps.begin(), step.gaps.end(), [&step](const GapOutcome::GapChange& change) {
             return change.gap == step.entry && change.look == GapOutcome::Look::Open;
         });
-    // The gaps open (Start) where the focus may already be: the gap that gets it is announced.
-    if (gap && opened)
-        announce(this, gap->accessibleName() + QStringLiteral(", ") + gap->text());
+    // Start opens the gaps; when it took the focus by its access key from the gap it hands the
+    // focus back to, a screen reader hears no move, so the gap is announced.
+    if (gap && opened && gap == from)
+        announce(this, gapTexts::gapOpened(gap->accessibleName(), gap->text()));
 }
 
 void GapTextWindow::nameGaps()

@@ -7,6 +7,7 @@
 #include "gap_run.h"
 #include "shell/exercise_frame.h"
 
+#include <QPointer>
 #include <vector>
 
 class QComboBox;
@@ -69,13 +70,22 @@ public:
 protected:
     void focusAnswerEntry() override;
     void focusEntry(int entry, bool afresh) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The screen after a step of the run: the frame shows its core, with the pieces and the gaps
-    // under its box and, once the focus has moved, the gap that opened where the focus was.
-    void presentStep(const GapOutcome& step);
+    // under its box. What the step says (a gap accepted; `words` where the window knows better)
+    // is heard with the control the focus comes to, or announced where the focus stays.
+    void presentStep(const GapOutcome& step, QString words = {});
     void showPiecesAndGaps(const GapOutcome& step);
     void showGap(const GapOutcome::GapChange& change);
+    QString wordsOf(const GapOutcome& step) const;
+    QWidget* destinationOf(const GapOutcome& step) const;
+    // Each control that has not the focus says what stands now besides its name: a locked gap
+    // whether it waits for Start or is right. The control with the focus keeps what it was told
+    // on arrival until the focus leaves it.
+    void describeControls();
+    QString descriptionOf(const QWidget* control) const;
     void announceOpenedGap(const GapOutcome& step);
     TextBox* gapAt(int index) const;
     QString currentGapText() const;
@@ -89,6 +99,9 @@ private:
     QPushButton* nextButton_;      // Command2, the default button: tests the current gap
     QComboBox* subjectList_;       // Combo1
     QLabel* taskLabel_;            // Label2, what the exercise asks
+    // The control Start took the focus from by its access key, within the learner's key press.
+    QPointer<QWidget> startTakenFrom_;
+    bool startTakenByKey_ = false;
 };
 
 } // namespace zelmo
