@@ -113,9 +113,11 @@ void Form::prepareToShow()
         frame->activate();
     winId();
     // Drawn once off screen, so that the faces are loaded and their glyphs rendered before the
-    // first real paint needs them.
-    QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
-    render(&scratch);
+    // first real paint needs them; a window that the window system fills has nothing to draw.
+    if (updatesEnabled()) {
+        QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
+        render(&scratch);
+    }
 }
 
 void Form::showWindow()
