@@ -28,13 +28,11 @@ inline const QString complete =
                    "\"Restart\" button.");
 
 // The heading as built, as the window opens, and for a choice: its sub-exercise, the fixed
-// text, its pronoun and ")".
-inline const QString builtHeading =
-    QStringLiteral("1. Put in the correct suffixes (definite conjugation).");
-inline const QString openingHeading =
-    QStringLiteral("1. Put in the correct suffixes (definite conjugation):");
-inline const QString choiceHeading =
-    QStringLiteral("Put in the correct suffixes (definite conjugation: ");
+// words, ": ", its pronoun and ")".
+inline const QString headingWords =
+    QStringLiteral("Put in the correct suffixes (definite conjugation");
+inline const QString builtHeading = QStringLiteral("1. ") + headingWords + QStringLiteral(").");
+inline const QString openingHeading = QStringLiteral("1. ") + headingWords + QStringLiteral("):");
 
 // The choice buttons' words, by person: 0 all persons mixed, 1 én ... 6 ők.
 struct ChoiceWords {
@@ -55,8 +53,8 @@ inline constexpr std::array<ChoiceWords, 7> choices{{
 inline QString heading(int person)
 {
     const ChoiceWords& words = choices[std::size_t(person)];
-    return QString::fromUtf16(words.subLabel) + choiceHeading + QString::fromUtf16(words.pronoun) +
-           QStringLiteral(")");
+    return QString::fromUtf16(words.subLabel) + headingWords + QStringLiteral(": ") +
+           QString::fromUtf16(words.pronoun) + QStringLiteral(")");
 }
 
 // The persons as their pictures are spoken: the pronoun, its person and number.
