@@ -74,6 +74,9 @@ D1Window::D1Window()
     buildControls();
 }
 
+// The focus moves while the controls are destroyed: this window follows it no longer.
+D1Window::~D1Window() { disconnect(focusFollower_); }
+
 void D1Window::buildControls()
 {
     QWidget* area = client();
@@ -165,8 +168,8 @@ void D1Window::buildControls()
     setDefaultButton(nextButton_);
     for (QPushButton* step : {startButton_, nextButton_})
         step->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { followFocus(now); });
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { followFocus(now); });
     setStepButtons(startButton_, nextButton_);
     plusButton_ = makeButton(area, QStringLiteral("Command9"), texts::plusCaption,
                              twips(8040, 4800, 735, 495), buttonFont());

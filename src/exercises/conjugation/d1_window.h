@@ -24,6 +24,7 @@ class D1Window : public ExerciseWindow {
 
 public:
     D1Window();
+    ~D1Window() override;
     void load() override;
     void openedFromMenu() override;
 
@@ -65,6 +66,7 @@ private:
     // access key moved the focus there only to press it (the reader stays where it was).
     QPointer<QWidget> heardFocus_;
     bool focusByAccessKey_ = false;
+    QMetaObject::Connection focusFollower_;
     std::vector<Choice> choices_;
 
     // The controls, by role; each keeps its stored name as its objectName.
