@@ -5,12 +5,14 @@
 // method engine, an on-screen keyboard) is taken by every kind of answer box exactly as the key
 // press that types the same character: the accented-letter mapping applies, and in a gap the
 // key counts as typed.
+#include "exercises/conjugation/d1_window.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "shell/toolkit/textbox.h"
 #include "support/window_test.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <memory>
 
@@ -83,6 +85,26 @@ Typed typeInto(Box kind, Way way, const QString& characters)
     resetWindows();
     return typed;
 }
+
+// What an input method shows as still being composed in a box.
+void compose(QWidget* box, const QString& shown)
+{
+    QInputMethodEvent composing(shown, {});
+    QApplication::sendEvent(box, &composing);
+}
+
+// What an input method commits to whatever has the focus, as IBus does with a composition it is
+// told to drop, once the focus has moved.
+void commitToTheFocus(const QString& text)
+{
+    QInputMethodEvent committed;
+    committed.setCommitString(text);
+    QApplication::sendEvent(QGuiApplication::focusObject(), &committed);
+    settle();
+}
+
+enum class Composing { Letter, DeadKey, Compose };
+enum class Leave { ClickGap, ClickNext, Tab, Enter, AccessKey, SwallowedTab };
 
 } // namespace
 
@@ -215,6 +237,126 @@ private Q_SLOTS:
         const bool accessKey = (Qt::KeyboardModifiers(modifiers) & Qt::AltModifier) && !keyDown;
         QCOMPARE(messages->beeps, accessKey && accessKeyMissBeeps ? 1 : 0);
         QVERIFY(messages->boxes.empty());
+    }
+
+    // A letter still being composed when the gap is left lands once, in that gap; a dead key's
+    // or Compose's mark still waiting is dropped. Either way the gap is judged on what was typed,
+    // and a late copy that the input method sends to the next control goes nowhere.
+    void aCompositionLandsOnceWhereItWasTyped_data()
+    {
+        QTest::addColumn<int>("composing");
+        QTest::addColumn<int>("leave");
+        QTest::addColumn<QString>("keys");  // typed into gap 1 for "én", whose answer is lakom
+        QTest::addColumn<QString>("shown"); // what the input method still composes
+        const struct {
+            const char* name;
+            Composing kind;
+            QString keys;
+            QString shown;
+        } compositions[] = {{"a letter", Composing::Letter, u"lako"_s, u"m"_s},
+                            {"a dead key's mark", Composing::DeadKey, u"lakom"_s, u"´"_s},
+                            {"Compose", Composing::Compose, u"lakom"_s, u"·"_s}};
+        const struct {
+            const char* name;
+            Leave way;
+        } ways[] = {{"click on the next gap", Leave::ClickGap},
+                    {"click on Next", Leave::ClickNext},
+                    {"Tab", Leave::Tab},
+                    {"Enter", Leave::Enter},
+                    {"Alt+N", Leave::AccessKey},
+                    {"a Tab the input method swallowed", Leave::SwallowedTab}};
+        for (const auto& composition : compositions)
+            for (const auto& way : ways)
+                if (way.way != Leave::SwallowedTab || composition.kind != Composing::Letter)
+                    QTest::addRow("%s, %s", composition.name, way.name)
+                        << int(composition.kind) << int(way.way) << composition.keys
+                        << composition.shown;
+    }
+    void aCompositionLandsOnceWhereItWasTyped()
+    {
+        QFETCH(int, composing);
+        QFETCH(int, leave);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        auto* window = qobject_cast<GapTextWindow*>(openWindow(u"d2"_s));
+        QVERIFY(window);
+        QTest::mouseClick(control<QPushButton>(window, u"Command1"_s), Qt::LeftButton);
+        settle();
+        auto* gap = control<TextBox>(window, u"Text1(0)"_s);
+        auto* nextGap = control<TextBox>(window, u"Text1(1)"_s);
+        QCOMPARE(QApplication::focusWidget(), gap);
+        gap->setSelStart(0);
+        gap->setSelLength(int(gap->text().size()));
+        QTest::keyClicks(gap, keys);
+        compose(gap, shown);
+        QVERIFY(gap->composing());
+        switch (Leave(leave)) {
+        case Leave::ClickGap:
+            QTest::mouseClick(nextGap, Qt::LeftButton);
+            break;
+        case Leave::ClickNext:
+            QTest::mouseClick(control<QPushButton>(window, u"Command2"_s), Qt::LeftButton);
+            break;
+        case Leave::Tab:
+            QTest::keyClick(gap, Qt::Key_Tab);
+            break;
+        case Leave::Enter:
+            QTest::keyClick(gap, Qt::Key_Return);
+            break;
+        case Leave::AccessKey:
+            QTest::keyClick(gap, Qt::Key_N, Qt::AltModifier);
+            break;
+        case Leave::SwallowedTab:
+            // The Tab goes down into the input method, which commits a dead key's mark, or
+            // ends Compose, as IBus does; only its release reaches the box.
+            {
+                QInputMethodEvent ended;
+                if (Composing(composing) == Composing::DeadKey)
+                    ended.setCommitString(shown);
+                QApplication::sendEvent(gap, &ended);
+            }
+            QTest::sendKeyEvent(QTest::Release, gap, Qt::Key_Tab, QString(), Qt::NoModifier);
+            break;
+        }
+        settle();
+        QVERIFY(!gap->composing());
+        QCOMPARE(gap->text(), u"lakom"_s);
+        QCOMPARE(messages->boxes.size(), std::size_t(0)); // no "wrong"
+        QCOMPARE(window->run().solvedCount(), 1);         // gap 1 was right
+        QCOMPARE(QApplication::focusWidget(), nextGap);
+        const QString nextText = nextGap->text();
+        commitToTheFocus(shown);
+        QCOMPARE(nextGap->text(), nextText);
+        QCOMPARE(gap->text(), u"lakom"_s);
+        // What is typed after that comes in.
+        QTest::keyClick(nextGap, Qt::Key_End);
+        commitToTheFocus(u"ek"_s);
+        QCOMPARE(nextGap->text(), nextText + u"ek"_s);
+    }
+
+    void aLetterComposedWhenNextIsClickedIsNotTypedIntoTheNextItem()
+    {
+        auto* window = qobject_cast<D1Window*>(openWindow(u"d1"_s));
+        QVERIFY(window);
+        QTest::mouseClick(control<QPushButton>(window, u"Command1"_s), Qt::LeftButton);
+        settle();
+        auto* box = qobject_cast<TextBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        const QString answer = window->run().drill().solution();
+        box->setSelStart(0);
+        box->setSelLength(int(box->text().size()));
+        QInputMethodEvent typed;
+        typed.setCommitString(answer.chopped(1));
+        QApplication::sendEvent(box, &typed);
+        compose(box, answer.right(1));
+        QTest::mouseClick(control<QPushButton>(window, u"Command2"_s), Qt::LeftButton);
+        settle();
+        QCOMPARE(messages->boxes.size(), std::size_t(0)); // no "wrong"
+        QCOMPARE(control<QLabel>(window, u"Label1"_s)->text().trimmed(), u"1"_s);
+        QCOMPARE(QApplication::focusWidget(), box);
+        const QString nextItem = box->text();
+        commitToTheFocus(answer.right(1));
+        QCOMPARE(box->text(), nextItem);
     }
 };
 

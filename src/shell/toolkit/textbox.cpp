@@ -10,12 +10,17 @@
 #include "pasted_text.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QWindow>
 #include <algorithm>
 #include <iterator>
 
@@ -49,6 +54,137 @@ void setBoxColor(QWidget* box, QPalette::ColorRole role, const QColor& color)
     box->setPalette(colors);
 }
 
+// A composition that begins with the mark of a dead key (´ ¨ ˝ ^) or with the sign of Compose
+// (·): the input method still waits for the letter that the mark goes onto.
+bool isWaitingMark(const QString& composition)
+{
+    if (composition.isEmpty())
+        return false;
+    const QChar first = composition.at(0);
+    switch (first.category()) {
+    case QChar::Symbol_Modifier:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return first == u'\u00B7' || first == u'\u2384'; // middle dot, composition symbol
+    }
+}
+
+// What a box finished composing as the focus left it. An input method may commit it once more
+// when it is told to start afresh (IBus with an m17n engine does), to whatever has the focus by
+// then: that copy arrives as the first thing the input method sends, soon.
+struct LateCommit {
+    QString text;
+    QElapsedTimer since;
+};
+LateCommit lateCommit;
+constexpr qint64 lateCommitWithinMs = 1000;
+
+void expectLateCommit(const QString& text)
+{
+    lateCommit.text = text;
+    lateCommit.since.start();
+}
+
+// Whether this input method event is the late copy of what a box finished composing; the first
+// event that brings text ends the wait either way.
+bool isLateCommit(const QInputMethodEvent* event)
+{
+    if (lateCommit.text.isEmpty() ||
+        (event->commitString().isEmpty() && event->preeditString().isEmpty()))
+        return false;
+    const bool late = event->preeditString().isEmpty() && event->replacementLength() == 0 &&
+                      event->commitString() == lateCommit.text &&
+                      lateCommit.since.elapsed() < lateCommitWithinMs;
+    lateCommit.text.clear();
+    return late;
+}
+
+TextBox* focusedBox() { return qobject_cast<TextBox*>(QApplication::focusWidget()); }
+
+// The control that a press at `position` in `window` gives the focus to, other than the box
+// that has it; null when the focus stays.
+QWidget* takesFocusOnPress(QWindow* window, QPointF position, const TextBox* box)
+{
+    QWidget* top = nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets())
+        if (candidate->windowHandle() == window)
+            top = candidate;
+    if (!top)
+        return nullptr;
+    QWidget* under = top->childAt(position.toPoint());
+    if (!under || under == box || box->isAncestorOf(under))
+        return nullptr;
+    for (QWidget* widget = under; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus))
+            return widget;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// Finishes what the focused box is composing before a key, an access key or a click acts, and
+// sends the late copy of a composition nowhere.
+class CompositionRules final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::InputMethod:
+            return isLateCommit(static_cast<QInputMethodEvent*>(event));
+        case QEvent::KeyPress:
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                settleFocused();
+                break;
+            default:
+                break;
+            }
+            break;
+        case QEvent::Shortcut:
+            settleFocused();
+            break;
+        case QEvent::MouseButtonPress:
+            if (watched->isWindowType()) {
+                TextBox* box = focusedBox();
+                if (box && box->composing() &&
+                    takesFocusOnPress(static_cast<QWindow*>(watched),
+                                      static_cast<QMouseEvent*>(event)->position(), box))
+                    box->settleComposition();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static void settleFocused()
+    {
+        if (TextBox* box = focusedBox())
+            box->settleComposition();
+    }
+};
+
+void installCompositionRules()
+{
+    static QPointer<CompositionRules> rules;
+    if (rules || !qApp)
+        return;
+    rules = new CompositionRules(qApp);
+    qApp->installEventFilter(rules);
+}
+
 } // namespace
 
 void TextBox::updateWrapMode()
@@ -76,6 +212,7 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     setForeColor(Qt::black);
     connect(document(), &QTextDocument::contentsChange, this, &TextBox::contentsChanged);
     leaveTextEventsToTheBox();
+    installCompositionRules();
 }
 
 void TextBox::leaveTextEventsToTheBox()
@@ -398,6 +535,8 @@ void TextBox::reportKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    lateCommit.text.clear(); // what the input method sends from now on follows this key
+    ended_ = {};
     // A chord that reaches a box was taken by no enabled control: the access key of a button
     // that is off or gone, or no access key at all. Unless the box takes it itself, it is no key
     // of the box: it types nothing and goes down as no key.
@@ -448,7 +587,13 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
     // engine, an on-screen keyboard) is typed as the key that gives it: it goes down as that
     // key and through the key-press handler, in one line as a key's text is. What is still
     // being composed is shown as the input method gives it.
+    const QString composition = std::exchange(composition_, event->preeditString());
+    const bool ends = !composition.isEmpty() && composition_.isEmpty();
     if (event->commitString().isEmpty()) {
+        if (composing())
+            ended_ = {}; // a new composition
+        else if (ends)
+            endComposition({-1, composition, false}); // dropped
         QTextEdit::inputMethodEvent(event);
         return;
     }
@@ -468,13 +613,119 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
         inserted.truncate(pairCut ? room - 1 : room);
         beep();
     }
+    const int position = selStart() + event->replacementStart();
     QInputMethodEvent replaced(event->preeditString(), event->attributes());
     replaced.setCommitString(isReadOnly() ? QString() : inserted, event->replacementStart(),
                              event->replacementLength());
     QTextEdit::inputMethodEvent(&replaced);
     event->accept();
-    if (!isReadOnly() && !inserted.isEmpty() && inserted != committed.left(inserted.size()))
+    ended_ = {};
+    const bool takes = !isReadOnly() && !inserted.isEmpty();
+    if (ends)
+        endComposition(takes ? Ended{position, inserted, true} : Ended{-1, composition, false});
+    if (takes && inserted != committed.left(inserted.size()))
         announce(window(), inserted);
+}
+
+void TextBox::endComposition(const Ended& ended)
+{
+    ended_ = ended;
+    ended_.thisTurn = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ended_.thisTurn = false; }, Qt::QueuedConnection);
+}
+
+void TextBox::settleComposition()
+{
+    if (!composing())
+        return;
+    const QString pending = composition_;
+    lateCommit.text.clear();
+    if (isWaitingMark(pending)) {
+        QGuiApplication::inputMethod()->reset();
+        if (composing()) { // no longer shown
+            QInputMethodEvent dropped;
+            QCoreApplication::sendEvent(this, &dropped);
+        }
+    } else {
+        QGuiApplication::inputMethod()->commit();
+        if (composing()) {
+            // No input method of the platform took it: the box commits what it shows.
+            QInputMethodEvent commit;
+            commit.setCommitString(pending);
+            QCoreApplication::sendEvent(this, &commit);
+        }
+    }
+    expectLateCommit(pending);
+}
+
+bool TextBox::takeBackCommittedMark()
+{
+    const Ended mark = std::exchange(ended_, {});
+    if (!mark.committed || mark.position < 0 || !isWaitingMark(mark.text) ||
+        QStringView(text_)
+                .sliced(std::min<qsizetype>(mark.position, text_.size()))
+                .left(mark.text.size()) != mark.text)
+        return false;
+    QTextCursor cursor(document());
+    cursor.setPosition(mark.position);
+    cursor.setPosition(mark.position + int(mark.text.size()), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    expectLateCommit(mark.text);
+    return true;
+}
+
+bool TextBox::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusAboutToChange:
+        if (composing()) {
+            settleComposition();
+        } else if (ended_.thisTurn && ended_.committed) {
+            // Qt has just committed the composition itself, as it moves the focus.
+            const QString text = ended_.text;
+            if (!takeBackCommittedMark())
+                expectLateCommit(text);
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        ended_ = {};
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            tabPressed_ = true;
+        break;
+    }
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            break;
+        const bool swallowed = !tabPressed_ && !key->isAutoRepeat();
+        tabPressed_ = false;
+        // The input method swallowed the Tab that went down here, as IBus does while a dead
+        // key or Compose waits for its letter (committing the mark, or holding it unseen): the
+        // mark is dropped and the Tab leaves the box after all.
+        if (swallowed && hasFocus() &&
+            (isWaitingMark(composition_) || isWaitingMark(ended_.text))) {
+            const QString mark = composing() ? composition_ : ended_.text;
+            if (composing())
+                settleComposition();
+            else
+                QGuiApplication::inputMethod()->reset(); // it may still hold the mark
+            takeBackCommittedMark();
+            expectLateCommit(mark);
+            QKeyEvent tab(QEvent::KeyPress, key->key(), key->modifiers());
+            QCoreApplication::sendEvent(this, &tab);
+            tabPressed_ = false;
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QTextEdit::event(event);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event)

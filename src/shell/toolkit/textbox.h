@@ -15,7 +15,9 @@
 // no Alt): the box's own editing chords (Ctrl+C, Ctrl+Left, ...) aside, it is no key-down and
 // types nothing. What the user types or pastes into a box stops at textBoxBound. Every
 // character an input method commits is typed as the key that gives it: key-down, then the
-// key-press handler. A box without the focus shows no selection.
+// key-press handler. What an input method is still composing when the focus leaves the box, or
+// when Enter, Tab or an access key acts, is finished first, once (settleComposition). A box
+// without the focus shows no selection.
 namespace zelmo {
 
 // The most the user can put into a text box by typing or pasting, in UTF-16 code units (for
@@ -85,7 +87,16 @@ public:
     void onGotFocus(std::function<void()> handler) { gotFocus_ = std::move(handler); }
     void onClick(std::function<void()> handler) { click_ = std::move(handler); }
 
+    // Whether an input method shows text in the box that it is still composing.
+    bool composing() const { return !composition_.isEmpty(); }
+    // Finishes what an input method is composing in the box, before the focus leaves it: a
+    // letter or a word is committed once, through the input method, into this box; the mark of
+    // a dead key or of Compose still waiting for its letter is dropped, as Escape would. A copy
+    // that the input method sends late, once the focus has moved, goes nowhere.
+    void settleComposition();
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -95,6 +106,16 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    // How the last composition ended: committed (where, as what) or dropped, and whether in
+    // this turn of the event loop (as when Qt commits it itself while it moves the focus).
+    // Forgotten at the next key, click or composition.
+    struct Ended {
+        int position = -1;
+        QString text;
+        bool committed = false;
+        bool thisTurn = false;
+    };
+
     // Runs the key-press handler on one typed character; returns what the box is to insert.
     QString mapTyped(const QString& typed);
     // How many code units the box takes before the bound, in place of the selection and of
@@ -112,6 +133,10 @@ private:
     void leaveTextEventsToTheBox();
     // Tells a screen reader what changed at `position`: the text removed and the text inserted.
     void tellTextChanged(int position, QString removed, QString inserted);
+    // Takes out a dead key's mark that the input method committed as the key that leaves the
+    // box swallowed it; whether there was one.
+    bool takeBackCommittedMark();
+    void endComposition(const Ended& ended);
 
     std::function<void(char16_t&)> keyPress_;
     std::function<void(int, Qt::KeyboardModifiers)> keyDown_;
@@ -122,6 +147,9 @@ private:
     bool longWord_ = false; // whether text_ holds a word too long to break at word boundaries
     bool namedByText_ = false;
     bool replacingText_ = false; // inside setText: the change is reported when it returns
+    QString composition_;        // what an input method shows as still being composed
+    Ended ended_;
+    bool tabPressed_ = false; // a Tab went down in this box since the last one came up
 };
 
 } // namespace zelmo
