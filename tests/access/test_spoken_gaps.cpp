@@ -50,8 +50,8 @@ QStringList heardOf(SpokenEvents& heard, const std::function<void()>& step)
 
 // Does one thing of what a learner does: "start" (a click), "alt+s", "answer" (the focused gap
 // retyped right, then Enter), "wrong" (retyped wrong, then Enter), "retype TEXT", "enter",
-// "tab", "click N" (gap N), "choose ITEM" (from the open list), "down" (on the closed list,
-// which has the focus), "solution".
+// "tab", "click N" (gap N), "choose ITEM" (from the open list), "choose-twice ITEM" (the choice
+// reported twice), "down" (on the closed list, which has the focus), "solution".
 void act(GapDriver& d, const QString& action)
 {
     const QString verb = action.section(u' ', 0, 0);
@@ -76,7 +76,11 @@ void act(GapDriver& d, const QString& action)
         d.clickGap(rest.toInt());
     else if (verb == u"choose")
         d.choose(rest);
-    else if (verb == u"down") {
+    else if (verb == u"choose-twice") { // as the open list reports a choice under a screen reader
+        d.choose(rest);
+        Q_EMIT d.subjects()->activated(d.subjects()->currentIndex());
+        settle();
+    } else if (verb == u"down") {
         d.subjects()->setFocus();
         settle();
         QTest::keyClick(d.subjects(), Qt::Key_Down);
@@ -132,6 +136,9 @@ private Q_SLOTS:
         QTest::newRow("a subject chosen from the open list")
             << u"d2"_s << QStringList{} << u"choose ti"_s
             << QStringList{u"focus Start / Subject: ti"_s};
+        QTest::newRow("a subject the list reports twice")
+            << u"d2"_s << QStringList{} << u"choose-twice mi"_s
+            << QStringList{u"focus Start / Subject: mi"_s};
         QTest::newRow("a subject chosen by Down on the closed list")
             << u"d2"_s << QStringList{} << u"down"_s << QStringList{u"focus Start / Subject: te"_s};
         QTest::newRow("the last gap right")
@@ -197,12 +204,17 @@ private Q_SLOTS:
         QCOMPARE(spoken->role(), QAccessible::ComboBox);
         QCOMPARE(spoken->text(QAccessible::Name), u"Subject"_s);
         QCOMPARE(spoken->text(QAccessible::Value), list->currentText());
+        // A screen reader reads the value of a list that drops down as its text.
+        QAccessibleTextInterface* shown = spoken->textInterface();
+        QVERIFY(shown);
+        QCOMPARE(shown->text(0, shown->characterCount()), list->currentText());
         QCOMPARE(spoken->childCount(), 1);
         QCOMPARE(spoken->child(0)->object(), list->view());
         QCOMPARE(spoken->indexOfChild(spoken->child(0)), 0);
         QCOMPARE(spoken->child(0)->parent()->object(), list);
         d.choose(list->itemText(list->count() - 1));
         QCOMPARE(spoken->text(QAccessible::Value), list->itemText(list->count() - 1));
+        QCOMPARE(shown->text(0, shown->characterCount()), list->itemText(list->count() - 1));
         QCOMPARE(spoken->text(QAccessible::Name), u"Subject"_s);
     }
 };

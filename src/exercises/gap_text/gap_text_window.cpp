@@ -245,10 +245,15 @@ void GapTextWindow::presentStep(const GapOutcome& step, QString words)
                            // A control the focus comes to is heard whole as it arrives, the step's
                            // words with it: words announced beside the move would cut it short.
                            if (destination && destination != QApplication::focusWidget()) {
-                               destination->setAccessibleDescription(
-                                   words.isEmpty() ? descriptionOf(destination) : words);
+                               describe(destination,
+                                        words.isEmpty() ? descriptionOf(destination) : words);
                                told = !words.isEmpty();
                            }
+                           // The same words again where the focus already heard them (a
+                           // choice the list reports twice) are not news.
+                           if (destination && destination == QApplication::focusWidget() &&
+                               destination->accessibleDescription() == words)
+                               told = true;
                        },
                    .goingOff =
                        [&] {

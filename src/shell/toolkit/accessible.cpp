@@ -75,11 +75,11 @@ public:
     }
 };
 
-// A drop-down list named by what it chooses, with the chosen item as its value. Qt's own
-// interface names a list on Linux by its current item, so that a screen reader says the item
-// twice and never what it is for; this one has Qt's children (the list that drops down) and its
-// actions otherwise.
-class SpokenList final : public QAccessibleWidget {
+// A drop-down list named by what it chooses, with the chosen item as its value and as its text,
+// where a screen reader reads the value of a list that drops down. Qt's own interface names a
+// list on Linux by its current item, so that a screen reader never says what the list is for;
+// this one has Qt's children (the list that drops down) and its actions otherwise.
+class SpokenList final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit SpokenList(QComboBox* list)
         : QAccessibleWidget(list, QAccessible::ComboBox)
@@ -87,6 +87,13 @@ public:
     }
 
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -122,6 +129,32 @@ public:
         } else {
             QAccessibleWidget::doAction(action);
         }
+    }
+
+    // The text: the chosen item, read only, without a caret or a selection.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return list()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(list()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
     }
 };
 
