@@ -637,8 +637,10 @@ void TextBox::endComposition(const Ended& ended)
 
 void TextBox::settleComposition()
 {
-    if (!composing())
+    if (!composing()) {
+        ended_.thisTurn = false; // whatever ended before was not ended by this focus move
         return;
+    }
     const QString pending = composition_;
     lateCommit.text.clear();
     if (isWaitingMark(pending)) {
