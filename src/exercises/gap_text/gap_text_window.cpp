@@ -181,14 +181,22 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
     setTabChain(chain);
 
     startButton_->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now == startButton_)
-            startTakenFrom_ = startTakenByKey_ ? old : nullptr;
-        // What the control was told on arrival goes once the screen reader has left it for
-        // another control (not when the window only loses the keyboard for a while).
-        if (old && now && old->window() == this)
-            QTimer::singleShot(0, this, [this] { describeControls(); });
-    });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (now == startButton_)
+                startTakenFrom_ = startTakenByKey_ ? old : nullptr;
+            // What the control was told on arrival goes once the screen reader has left it for
+            // another control (not when the window only loses the keyboard for a while).
+            if (old && now && old->window() == this)
+                QTimer::singleShot(0, this, [this] { describeControls(); });
+        });
+}
+
+GapTextWindow::~GapTextWindow()
+{
+    // The focus moves while the controls go, after this window has stopped being one.
+    disconnect(focusWatch_);
+    startButton_->removeEventFilter(this);
 }
 
 bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)

@@ -63,6 +63,7 @@ class GapTextWindow : public ExerciseWindow {
 public:
     GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& look,
                   const GapMaterial& material);
+    ~GapTextWindow() override;
     void load() override;
 
     const GapRun& run() const { return run_; }
@@ -102,6 +103,7 @@ private:
     // The control Start took the focus from by its access key, within the learner's key press.
     QPointer<QWidget> startTakenFrom_;
     bool startTakenByKey_ = false;
+    QMetaObject::Connection focusWatch_; // the application's focus moves, while the window lives
 };
 
 } // namespace zelmo
