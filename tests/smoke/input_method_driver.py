@@ -6,7 +6,9 @@
 Run by input_method_smoke.bash inside a private D-Bus session, with DISPLAY naming a private X11
 session. Starts ibus-daemon and the program, opens exercise 2 (subject "én") and starts it, then
 answers gap 1 and leaves gap 2 with a click while its last letter is still being composed: the
-letter lands once, in gap 2, which is accepted, and nothing lands in gap 3. Keys and clicks go
+letter lands once, in gap 2, which is accepted, and nothing lands in gap 3. Then, with IBus's
+dead keys (US International), it leaves gap 3 with Tab while an accent waits for its letter: the
+mark is dropped, gap 3 is accepted and the focus moves on. Keys and clicks go
 through the X server (xdotool), so that they pass through the input method; the gaps are read
 through the accessibility bus. Every wait is bounded.
 
@@ -20,6 +22,7 @@ import time
 import pyatspi
 
 ENGINE = "m17n:t:latn-post"
+DEAD_KEYS = "xkb:us:intl:eng"
 MENU = "  Zelmo! ---  13. lecke"
 EXERCISE = MENU + ": 2."
 
@@ -89,6 +92,13 @@ def click(gap):
                     str(box.y + box.height // 2), "click", "1"], check=True)
 
 
+def set_engine(name):
+    # "ibus engine NAME" reports a failure now and then, even when it sets the engine: ask.
+    subprocess.run(["ibus", "engine", name], capture_output=True)
+    current = subprocess.run(["ibus", "engine"], capture_output=True, text=True)
+    return current.stdout.strip() == name
+
+
 zelmo_path, session = sys.argv[1], sys.argv[2]
 ibus = subprocess.Popen(["ibus-daemon", "--single", "--emoji-extension=disable", "--cache=none"],
                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -96,12 +106,7 @@ ibus = subprocess.Popen(["ibus-daemon", "--single", "--emoji-extension=disable",
 processes.append(ibus)
 zelmo = None
 try:
-    def engine_set():
-        # "ibus engine NAME" fails now and then, even when it sets the engine: ask again.
-        subprocess.run(["ibus", "engine", ENGINE], capture_output=True)
-        current = subprocess.run(["ibus", "engine"], capture_output=True, text=True)
-        return current.stdout.strip() == ENGINE
-    wait_for(f"IBus with the engine {ENGINE}", engine_set)
+    wait_for(f"IBus with the engine {ENGINE}", lambda: set_engine(ENGINE))
     ok(f"ibus-daemon runs {ENGINE}")
 
     environment = dict(os.environ, QT_IM_MODULE="ibus", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -146,6 +151,26 @@ try:
     if frame(MENU):
         fail("a message box came up")
     ok("the composed k landed once, in gap 2, which was accepted; gap 3 kept its verb")
+
+    # Gap 3 through dead keys (US International): dolgozom, then an acute accent left waiting
+    # for its letter when the learner presses Tab. The mark does not count and Tab moves on.
+    if not set_engine(DEAD_KEYS):
+        fail(f"IBus did not switch to {DEAD_KEYS}")
+    keys("ctrl+a", "d", "o", "l", "g", "o", "z", "o", "m", "dead_acute")
+    wait_for('"dolgozom" in gap 3', lambda: text(boxes[2]) == "dolgozom")
+    time.sleep(0.3)
+    if text(boxes[2]) != "dolgozom":
+        fail(f'gap 3 holds "{text(boxes[2])}": the accent did not wait for its letter')
+    keys("Tab")
+    wait_for("gap 3 accepted and gap 4 with the focus",
+             lambda: accepted(boxes[2]) and focused(boxes[3]) or frame(MENU))
+    if frame(MENU):
+        fail(f'a message box came up: gap 3 holds "{text(boxes[2])}"')
+    time.sleep(0.3)
+    results = [text(gap) for gap in boxes[2:4]]
+    if results != ["dolgozom", "ismer"]:
+        fail(f"gaps 3 and 4 hold {results}, expected ['dolgozom', 'ismer']")
+    ok("a dead key's mark left waiting in gap 3 was dropped, and Tab moved on to gap 4")
 finally:
     for process in reversed(processes):
         if process.poll() is None:

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Types into exercise 2 through a real input method, as a learner with IBus does: the built
 # program in a private X11 session (Xvfb with openbox), a private D-Bus session with its own
-# ibus-daemon running the m17n engine latn-post (a letter, then its accent key), keys sent by
-# xdotool and the gaps read back through the accessibility bus by input_method_driver.py.
+# ibus-daemon running the m17n engine latn-post (a letter, then its accent key) and then the
+# dead keys of US International, keys sent by xdotool and the gaps read back through the
+# accessibility bus by input_method_driver.py.
 #
 # Usage: input_method_smoke.bash PATH/TO/zelmo
 set -uo pipefail
