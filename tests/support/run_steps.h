@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "exercises/outcome_core.h"
+#include "shell/outcome_core.h"
 
 #include <QStringList>
 #include <QTest>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "drill.h"
-#include "exercises/outcome_core.h"
+#include "shell/outcome_core.h"
 
 #include <optional>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "exercises/outcome_core.h"
 #include "gap_material.h"
+#include "shell/outcome_core.h"
 
 #include <QString>
 #include <QStringList>
