@@ -27,12 +27,11 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
     setFont(layout.font);
     QWidget* area = client();
 
-    exitButton_ = makeButton(area, QStringLiteral("Command3"), QStringLiteral("&Exit"),
-                             layout.exitPlace, buttonFont());
+    exitButton_ =
+        makeButton(area, QStringLiteral("Command3"), exitCaption, layout.exitPlace, buttonFont());
     onClick(exitButton_, [this] { goToWindow(QStringLiteral("alap")); });
 
-    const QString goToText = QStringLiteral("Go to exercise:");
-    makeLabel(area, QStringLiteral("Label4"), goToText, layout.goToLabelPlace,
+    makeLabel(area, QStringLiteral("Label4"), goToLabel, layout.goToLabelPlace,
               historicFont(QStringLiteral("Arial"), 12),
               {.foreColor = layout.goToLabelColor,
                .backColor = layout.frame.backColor,
@@ -40,8 +39,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
                .alignment = layout.goToLabelAlignment | Qt::AlignTop});
     buildGoToRow(area, layout.goTo);
 
-    charButton_ =
-        makeButton(area, layout.charName, QStringLiteral("&Char"), layout.charPlace, buttonFont());
+    charButton_ = makeButton(area, layout.charName, charCaption, layout.charPlace, buttonFont());
     onClick(charButton_, [this] { toggleLegend(); });
     legend_ = makeLabel(area, layout.legend.name, layout.legend.text, layout.legend.place,
                         layout.legend.font,
@@ -63,7 +61,6 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
 
 void ExerciseWindow::buildGoToRow(QWidget* area, const GoToRow& row)
 {
-    const QString described = QStringLiteral("Go to exercise:");
     int place = 0;
     for (const Exercise& target : exercises()) {
         const bool own = target.number == number_;
@@ -78,7 +75,7 @@ void ExerciseWindow::buildGoToRow(QWidget* area, const GoToRow& row)
             twips(twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height()),
             numberFont());
         // Spoken "2", "3" ... as shown, described by the label before them.
-        button->setAccessibleDescription(described);
+        button->setAccessibleDescription(goToLabel);
         goToButtons_.push_back(button);
         ++place;
         if (own) {

@@ -12,8 +12,16 @@
 // boxes. The line breaks inside a box are CR LF.
 namespace zelmo {
 
+// The captions of the buttons the exercises share; exercise 4 puts Solution's access key on "l".
 inline const QString startCaption = QStringLiteral("&Start");
 inline const QString restartCaption = QStringLiteral("&Restart");
+inline const QString solutionCaption = QStringLiteral("S&olution");
+inline const QString helpCaption = QStringLiteral("&Help");
+inline const QString exitCaption = QStringLiteral("&Exit");
+inline const QString nextCaption = QStringLiteral("&Next");
+inline const QString plusCaption = QStringLiteral("&Plus");
+inline const QString charCaption = QStringLiteral("&Char");
+inline const QString goToLabel = QStringLiteral("Go to exercise:");
 
 // Before the expected form in the Solution box.
 inline const QString solutionLead = QStringLiteral("The correct solution is: ");

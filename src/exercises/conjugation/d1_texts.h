@@ -5,17 +5,14 @@
 
 #include "drill.h"
 
+#include "shell/exercise_texts.h"
+
 #include <QString>
 #include <array>
 
 // Every text window d1 shows or speaks of its own, in one place: the captions, the heading, the
 // padding of the answer line, the log's entries and the names a screen reader hears.
 namespace zelmo::conjugation::texts {
-
-inline const QString solutionCaption = QStringLiteral("S&olution");
-inline const QString helpCaption = QStringLiteral("&Help");
-inline const QString nextCaption = QStringLiteral("&Next");
-inline const QString plusCaption = QStringLiteral("&Plus");
 
 inline const QString plusInvitation =
     QStringLiteral(" If you want to practise with an extended variant  of this exercise, click "

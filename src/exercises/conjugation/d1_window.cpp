@@ -84,10 +84,10 @@ void D1Window::buildControls()
     startButton_ = makeButton(area, QStringLiteral("Command1"), startCaption, twips(0, 0, 975, 495),
                               buttonFont());
     onClick(startButton_, [this] { show(run_.start()); });
-    solutionButton_ = makeButton(area, QStringLiteral("Command4"), texts::solutionCaption,
+    solutionButton_ = makeButton(area, QStringLiteral("Command4"), solutionCaption,
                                  twips(960, 0, 1095, 495), buttonFont());
     onClick(solutionButton_, [this] { show(run_.solution()); });
-    helpButton_ = makeButton(area, QStringLiteral("Command12"), texts::helpCaption,
+    helpButton_ = makeButton(area, QStringLiteral("Command12"), helpCaption,
                              twips(2040, 0, 855, 495), buttonFont());
     onClick(helpButton_, [this] { show(run_.help()); });
 
@@ -161,7 +161,7 @@ void D1Window::buildControls()
         pictureStores_[static_cast<std::size_t>(person - 1)] = image;
     }
 
-    nextButton_ = makeButton(area, QStringLiteral("Command2"), texts::nextCaption,
+    nextButton_ = makeButton(area, QStringLiteral("Command2"), nextCaption,
                              twips(4200, 4800, 1215, 495), buttonFont());
     nextButton_->setEnabled(false);
     onClick(nextButton_, [this] { show(run_.next(answerBox_->text())); });
@@ -171,7 +171,7 @@ void D1Window::buildControls()
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { followFocus(now); });
     setStepButtons(startButton_, nextButton_);
-    plusButton_ = makeButton(area, QStringLiteral("Command9"), texts::plusCaption,
+    plusButton_ = makeButton(area, QStringLiteral("Command9"), plusCaption,
                              twips(8040, 4800, 735, 495), buttonFont());
     onClick(plusButton_, [this] {
         show(run_.plus());

@@ -6,6 +6,8 @@
 #include "direct_object_drill.h"
 #include "direct_object_items.h"
 
+#include "shell/exercise_texts.h"
+
 #include <QString>
 
 // Everything exercise 4 writes on its window besides the sentences themselves: captions, the
@@ -18,9 +20,6 @@ inline const QString plusHint = QStringLiteral("If you want to practise with an 
                                                "of the selected exercise, click the \"Plus\" "
                                                "button.");
 inline const QString solutionCaption = QStringLiteral("So&lution");
-inline const QString helpCaption = QStringLiteral("&Help");
-inline const QString nextCaption = QStringLiteral("&Next");
-inline const QString plusCaption = QStringLiteral("&Plus");
 
 // Once pressed, Plus names the set it goes to, without an access key.
 inline QString plusCaptionAfter(ItemSet chosen)

@@ -90,7 +90,7 @@ void D4Window::buildControls()
                               twips(0, 0, 1215, 495), buttonFont());
     solutionButton_ = makeButton(area, QStringLiteral("Command8"), texts::solutionCaption,
                                  twips(1200, 0, 1215, 495), buttonFont());
-    helpButton_ = makeButton(area, QStringLiteral("Command4"), texts::helpCaption,
+    helpButton_ = makeButton(area, QStringLiteral("Command4"), helpCaption,
                              twips(2400, 0, 1215, 495), buttonFont());
 
     const LabelLook onWindow{.foreColor = white, .backColor = windowColor, .transparent = true};
@@ -122,7 +122,7 @@ void D4Window::buildControls()
     endingBox_->setAccessibleName(texts::endingName);
     endingBox_->setLocked(true);
 
-    nextButton_ = makeButton(area, QStringLiteral("Command2"), texts::nextCaption,
+    nextButton_ = makeButton(area, QStringLiteral("Command2"), nextCaption,
                              twips(4080, 4440, 1215, 495), formFont);
     nextButton_->setEnabled(false);
     setDefaultButton(nextButton_);
@@ -134,8 +134,8 @@ void D4Window::buildControls()
                            .backColor = 0x00400000,
                            .border = true,
                            .alignment = Qt::AlignCenter});
-    plusButton_ = makeButton(area, QStringLiteral("Plus"), texts::plusCaption,
-                             twips(8160, 4920, 975, 495), formFont);
+    plusButton_ = makeButton(area, QStringLiteral("Plus"), plusCaption, twips(8160, 4920, 975, 495),
+                             formFont);
 
     onClick(startButton_, [this] { showStep(run_.start()); });
     onClick(nextButton_,

@@ -108,11 +108,11 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
     startButton_ =
         makeButton(area, u"Command1"_s, startCaption, twips(0, 0, 1095, 495), buttonFont());
     onClick(startButton_, [this] { presentStep(run_.start()); });
-    QPushButton* solutionButton = makeButton(area, u"Command4"_s, gapTexts::solutionCaption,
-                                             twips(1080, 0, 1095, 495), buttonFont());
+    QPushButton* solutionButton =
+        makeButton(area, u"Command4"_s, solutionCaption, twips(1080, 0, 1095, 495), buttonFont());
     onClick(solutionButton, [this] { presentStep(run_.solution()); });
-    QPushButton* helpButton = makeButton(area, u"Command9"_s, gapTexts::helpCaption,
-                                         twips(2160, 0, 1095, 495), buttonFont());
+    QPushButton* helpButton =
+        makeButton(area, u"Command9"_s, helpCaption, twips(2160, 0, 1095, 495), buttonFont());
     onClick(helpButton, [this] { presentStep(run_.help()); });
 
     taskLabel_ = makeLabel(area, u"Label2"_s, QString(), twips(240, 600, 5175, 375), font(),
@@ -159,8 +159,7 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
 
     nameGaps();
 
-    nextButton_ =
-        makeButton(area, u"Command2"_s, gapTexts::nextCaption, look.nextPlace, buttonFont());
+    nextButton_ = makeButton(area, u"Command2"_s, nextCaption, look.nextPlace, buttonFont());
     nextButton_->setEnabled(false);
     setDefaultButton(nextButton_);
     onClick(nextButton_, [this] { presentStep(run_.next(currentGapText())); });

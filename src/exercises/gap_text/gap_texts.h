@@ -3,16 +3,14 @@
 
 #pragma once
 
+#include "shell/exercise_texts.h"
+
 #include <QString>
 
 // The words of the gap windows that their runs do not know: the captions of their own buttons,
 // what the subject list is called, the box that ends a run, and what a screen reader is told.
 // Start's captions and the Solution and Help boxes are the frame's (shell/exercise_texts.h).
 namespace zelmo::gapTexts {
-
-inline const QString solutionCaption = QStringLiteral("S&olution");
-inline const QString helpCaption = QStringLiteral("&Help");
-inline const QString nextCaption = QStringLiteral("&Next");
 
 // What the subject list chooses, as a screen reader names it.
 inline const QString subjectList = QStringLiteral("Subject");
