@@ -334,6 +334,28 @@ private Q_SLOTS:
         QCOMPARE(nextGap->text(), nextText + u"ek"_s);
     }
 
+    void aTabIntoABoxMovesTheFocusOnce()
+    {
+        // A mark dropped in gap 1 on an earlier visit: the release of the Tab that brings the
+        // focus back (it went down in gap 2) is no Tab the input method swallowed.
+        Form* window = openWindow(u"d2"_s);
+        QTest::mouseClick(control<QPushButton>(window, u"Command1"_s), Qt::LeftButton);
+        settle();
+        auto* gap = control<TextBox>(window, u"Text1(0)"_s);
+        auto* nextGap = control<TextBox>(window, u"Text1(1)"_s);
+        compose(gap, u"´"_s);
+        compose(gap, QString()); // the input method drops it
+        QTest::mouseClick(nextGap, Qt::LeftButton);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), nextGap);
+        QTest::sendKeyEvent(QTest::Press, nextGap, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), gap);
+        QTest::sendKeyEvent(QTest::Release, gap, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), gap);
+    }
+
     void aLetterComposedWhenNextIsClickedIsNotTypedIntoTheNextItem()
     {
         auto* window = qobject_cast<D1Window*>(openWindow(u"d1"_s));

@@ -690,8 +690,10 @@ bool TextBox::event(QEvent* event)
                 expectLateCommit(text);
         }
         break;
+    case QEvent::FocusIn: // what ended before belongs to an earlier visit
     case QEvent::MouseButtonPress:
         ended_ = {};
+        tabPressed_ = false;
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
