@@ -21,46 +21,11 @@ import time
 
 import pyatspi
 
+from accessible_driver import MENU, fail, frame, ok, processes, wait_for
+
 ENGINE = "m17n:t:latn-post"
 DEAD_KEYS = "xkb:us:intl:eng"
-MENU = "  Zelmo! ---  13. lecke"
 EXERCISE = MENU + ": 2."
-
-processes = []
-
-
-def fail(message):
-    print(f"FAIL: {message}")
-    sys.exit(1)
-
-
-def ok(message):
-    print(f"ok: {message}")
-
-
-def wait_for(what, condition, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = condition()
-        if found:
-            return found
-        for process in processes:
-            if process.poll() is not None:
-                fail(f"{process.args[0]} ended (status {process.returncode}) while waiting for {what}")
-        time.sleep(0.05)
-    fail(f"no {what} within {timeout:.0f} s")
-
-
-def frame(title):
-    """The program's window titled exactly TITLE, if it is showing."""
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None:
-            continue
-        for child in application:
-            if (child is not None and child.name == title
-                    and child.getState().contains(pyatspi.STATE_SHOWING)):
-                return child
-    return None
 
 
 def gaps(window):

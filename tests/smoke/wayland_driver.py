@@ -15,49 +15,12 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 
-MENU = "  Zelmo! ---  13. lecke"
+from accessible_driver import MENU, fail, frame, ok, processes, wait_for
+
 EXERCISE = MENU + ": 4."
-
-
-def fail(message):
-    print(f"FAIL: {message}")
-    sys.exit(1)
-
-
-def ok(message):
-    print(f"ok: {message}")
-
-
-def wait_for(what, condition, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = condition()
-        if found:
-            return found
-        if zelmo.poll() is not None:
-            fail(f"the program ended (status {zelmo.returncode}) while waiting for {what}")
-        time.sleep(0.1)
-    fail(f"no {what} within {timeout:.0f} s")
-
-
-def states(accessible):
-    return accessible.getState()
-
-
-def frame(title):
-    """The program's window titled exactly TITLE, if it is showing."""
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None:
-            continue
-        for child in application:
-            if (child is not None and child.name == title
-                    and states(child).contains(pyatspi.STATE_SHOWING)):
-                return child
-    return None
 
 
 def descendant(window, role, name):
@@ -80,7 +43,7 @@ def on_top_checked():
     item = window and descendant(window, "menu item", "OnTop")
     if not item:
         fail('exercise 4 has no menu item "OnTop"')
-    return states(item).contains(pyatspi.STATE_CHECKED)
+    return item.getState().contains(pyatspi.STATE_CHECKED)
 
 
 zelmo_path, compositor_log = sys.argv[1], sys.argv[2]
@@ -89,6 +52,7 @@ environment.pop("DISPLAY", None)
 errors = tempfile.TemporaryFile()
 zelmo = subprocess.Popen([zelmo_path], env=environment, stdin=subprocess.DEVNULL,
                          stdout=subprocess.DEVNULL, stderr=errors)
+processes.append(zelmo)
 try:
     # 1. The menu comes up: the compositor got its toplevel, and it is showing.
     wait_for("menu", lambda: frame(MENU), timeout=30)
