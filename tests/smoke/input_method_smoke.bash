@@ -29,6 +29,6 @@ start_x_session 1280x1024x24 || { echo "FAIL: no X11 session"; exit 1; }
 # IBus keeps its address and settings under the session's own folder, not the user's.
 export XDG_CONFIG_HOME="$x_session_dir/config" XDG_CACHE_HOME="$x_session_dir/cache"
 export IBUS_ADDRESS_FILE="$x_session_dir/ibus.address"
-dbus-run-session -- /usr/bin/python3 "$here/input_method_driver.py" "$zelmo" "$x_session_dir" 2>&1 |
+dbus-run-session -- /usr/bin/python3 -B "$here/input_method_driver.py" "$zelmo" "$x_session_dir" 2>&1 |
     grep -v '^dbus-daemon\[\|^SpiRegistry daemon'
 exit "${PIPESTATUS[0]}"

@@ -46,6 +46,6 @@ fi
 echo "ok: weston's headless compositor listens on $WAYLAND_DISPLAY"
 
 # The session bus's own chatter (service activation) goes to the test's log, not to the program.
-dbus-run-session -- /usr/bin/python3 "$here/wayland_driver.py" "$zelmo" "$runtime/weston.log" 2>&1 |
+dbus-run-session -- /usr/bin/python3 -B "$here/wayland_driver.py" "$zelmo" "$runtime/weston.log" 2>&1 |
     grep -v '^dbus-daemon\[\|^SpiRegistry daemon'
 exit "${PIPESTATUS[0]}"
