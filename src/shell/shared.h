@@ -12,9 +12,9 @@ class QWidget;
 namespace zelmo {
 
 struct SharedTexts {
-    QString titleText;  // window and message-box title
-    QString wrongText;  // the wrong-answer message of all four exercises
-    int splashDone = 0; // 1 once the about box has been unloaded: it is the about box from then on
+    QString titleText;       // window and message-box title
+    QString wrongText;       // the wrong-answer message of all four exercises
+    bool splashDone = false; // the splash has been unloaded: the box is the about box from then on
 };
 
 SharedTexts& shared();

@@ -70,37 +70,40 @@ Sobre::Sobre()
               historicFont(QStringLiteral("Times New Roman"), 9, false, true), plain);
     makeLabel(SSPanel1, QStringLiteral("Label4"), credit.shown, twips(360, 2040, 1455, 615),
               historicFont(QStringLiteral("Times New Roman"), 9, false), plain);
-    image1_ = new PictureBox(SSPanel1, QStringLiteral("Image1"), twips(4560, 120, 495, 495));
+    animationPicture_ =
+        new PictureBox(SSPanel1, QStringLiteral("Image1"), twips(4560, 120, 495, 495));
     makeLabel(SSPanel1, QStringLiteral("Label6"), moreInformation.shown,
               twips(1920, 2760, 2775, 255),
               historicFont(QStringLiteral("Times New Roman"), 9.75, false, true), plain);
-    image2_ = new PictureBox(SSPanel1, QStringLiteral("Image2"), twips(4680, 2640, 360, 360));
-    image2_->setPicture(&infoPicture());
-    image2_->onClick([] {
+    informationPicture_ =
+        new PictureBox(SSPanel1, QStringLiteral("Image2"), twips(4680, 2640, 360, 360));
+    informationPicture_->setPicture(&infoPicture());
+    informationPicture_->onClick([] {
         msgBox(informationText(), MessageStyle::Information, QStringLiteral("About Zelmo!"));
     });
 
-    command1_ =
+    okButton_ =
         makeButton(area, QStringLiteral("Command1"), QStringLiteral("&OK"),
                    twips(360, 2760, 855, 375), historicFont(QStringLiteral("MS Sans Serif"), 9.75));
-    setButtonColor(command1_, vbColor(aboutBack));
-    command1_->setVisible(false);
-    command1_->raise();
-    onClick(command1_, [this] { forms().unload(this); });
+    setButtonColor(okButton_, vbColor(aboutBack));
+    okButton_->setVisible(false);
+    okButton_->raise();
+    onClick(okButton_, [this] { forms().unload(this); });
 
     // The three frames of the animation, kept in hidden pictures as stored. They are never
     // shown, so they sit beside the client area, which is sized to what the box shows.
-    PictureBox** stores[] = {&image3_, &image4_, &image5_};
+    static_assert(aboutFrameCount == std::tuple_size_v<decltype(framePictures_)>);
     for (int frame = 0; frame < aboutFrameCount; ++frame) {
-        *stores[frame] = new PictureBox(this, QStringLiteral("Image%1").arg(frame + 3),
-                                        twips(240 + 720 * frame, 3000, 615, 495));
-        (*stores[frame])->setPicture(&aboutFrame(frame));
-        (*stores[frame])->setVisible(false);
+        PictureBox* stored = new PictureBox(this, QStringLiteral("Image%1").arg(frame + 3),
+                                            twips(240 + 720 * frame, 3000, 615, 495));
+        stored->setPicture(&aboutFrame(frame));
+        stored->setVisible(false);
+        framePictures_[std::size_t(frame)] = stored;
     }
 
-    timer1_ = makeTimer(this, QStringLiteral("Timer1"), 800);
-    onTick(timer1_, [this] {
-        timer1_->stop();
+    splashTimer_ = makeTimer(this, QStringLiteral("Timer1"), 800);
+    onTick(splashTimer_, [this] {
+        splashTimer_->stop();
         forms().handOver(this, QStringLiteral("alap"));
     });
 }
@@ -109,14 +112,14 @@ void Sobre::load()
 {
     centerForm(this);
     setTopmost(this, true);
-    image1_->setPicture(image3_->picture());
+    animationPicture_->setPicture(framePictures_[0]->picture());
     showWindow();
-    AnimationClock::instance().start(image1_, animationIntervalMs, [this] { animate(); });
-    if (shared().splashDone == 0) {
+    AnimationClock::instance().start(animationPicture_, animationIntervalMs, [this] { animate(); });
+    if (!shared().splashDone) {
         setCursor(Qt::WaitCursor);
-        image2_->unsetCursor(); // the hourglass over the whole window
-        command1_->setVisible(false);
-        timer1_->start();
+        informationPicture_->unsetCursor(); // the hourglass over the whole window
+        okButton_->setVisible(false);
+        splashTimer_->start();
         // While the splash is up, the background and the menu are built, hidden, so that the
         // timer has only to load and show them.
         afterFirstPaint(this, [] {
@@ -125,27 +128,27 @@ void Sobre::load()
         });
     } else {
         unsetCursor();
-        image2_->setCursor(Qt::PointingHandCursor);
-        command1_->setVisible(true);
-        timer1_->stop();
+        informationPicture_->setCursor(Qt::PointingHandCursor);
+        okButton_->setVisible(true);
+        splashTimer_->stop();
     }
 }
 
 void Sobre::unloadHandler()
 {
-    timer1_->stop();
-    AnimationClock::instance().stop(image1_);
-    shared().splashDone = 1;
+    splashTimer_->stop();
+    AnimationClock::instance().stop(animationPicture_);
+    shared().splashDone = true;
 }
 
 void Sobre::enterAboutMode()
 {
-    timer1_->stop();
+    splashTimer_->stop();
     unsetCursor();
-    image2_->setCursor(Qt::PointingHandCursor);
-    command1_->setEnabled(true);
-    command1_->setVisible(true);
-    command1_->setFocus();
+    informationPicture_->setCursor(Qt::PointingHandCursor);
+    okButton_->setEnabled(true);
+    okButton_->setVisible(true);
+    okButton_->setFocus();
     // The box's caption stays its name; what it shows is its description, which a screen reader
     // reads as the box comes up.
     setAccessibleDescription(spokenText());
@@ -161,13 +164,13 @@ QString Sobre::spokenText()
 
 void Sobre::animate()
 {
-    const Picture* shown = image1_->picture();
-    if (shown == image3_->picture())
-        image1_->setPicture(image4_->picture());
-    else if (shown == image4_->picture())
-        image1_->setPicture(image5_->picture());
-    else if (shown == image5_->picture())
-        image1_->setPicture(image3_->picture());
+    const Picture* shown = animationPicture_->picture();
+    if (shown == framePictures_[0]->picture())
+        animationPicture_->setPicture(framePictures_[1]->picture());
+    else if (shown == framePictures_[1]->picture())
+        animationPicture_->setPicture(framePictures_[2]->picture());
+    else if (shown == framePictures_[2]->picture())
+        animationPicture_->setPicture(framePictures_[0]->picture());
 }
 
 QString Sobre::informationText()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <array>
+
 #include "toolkit/form.h"
 
 class QPushButton;
@@ -37,13 +39,11 @@ public:
 private:
     void animate();
 
-    QPushButton* command1_; // OK
-    PictureBox* image1_;    // the visible animation frame
-    PictureBox* image2_;    // the small information picture
-    PictureBox* image3_;
-    PictureBox* image4_;
-    PictureBox* image5_;
-    QTimer* timer1_; // splash: 800 ms
+    QPushButton* okButton_;
+    PictureBox* animationPicture_;   // the frame of the animation shown
+    PictureBox* informationPicture_; // the small picture behind which the information is
+    std::array<PictureBox*, 3> framePictures_{}; // the frames of the animation, hidden
+    QTimer* splashTimer_;                        // the splash's 800 ms
     // Timer2, the animation of Image1 every 700 ms, runs on the shared animation clock.
 };
 

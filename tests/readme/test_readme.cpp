@@ -158,7 +158,7 @@ private Q_SLOTS:
         text = readme();
         QVERIFY2(!text.isEmpty(), ZELMO_README);
         RecordingMessages quiet;
-        shared().splashDone = 1; // the about box, not the splash
+        shared().splashDone = true; // the about box, not the splash
         for (const char* window : {"sobre", "alap", "d1", "d2", "d3", "d4"}) {
             const QString name = QString::fromLatin1(window);
             Form* form = openWindow(name);
@@ -178,12 +178,12 @@ private Q_SLOTS:
                 collect(name, form);
             }
             resetWindows();
-            shared().splashDone = 1;
+            shared().splashDone = true;
         }
         // Start becomes Restart once a run has ended, in every exercise.
         for (const char* window : {"d1", "d2", "d3", "d4"})
             captions[QString::fromLatin1(window)].append(captionOf(restartCaption));
-        shared().splashDone = 0;
+        shared().splashDone = false;
     }
 
     // Every caption written in bold is one a window shows; "Menu › Item" is an item of a menu.

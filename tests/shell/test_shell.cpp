@@ -79,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(!forms().isPrepared(QStringLiteral("alap")));
         QVERIFY(!forms().isPrepared(QStringLiteral("hatter")));
         QVERIFY(!forms().find(QStringLiteral("sobre")));
-        QCOMPARE(shared().splashDone, 1);
+        QVERIFY(shared().splashDone);
         Form* menu = forms().find(QStringLiteral("alap"));
         Form* background = forms().find(QStringLiteral("hatter"));
         QVERIFY(background && background->isVisible());
@@ -122,13 +122,13 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringLiteral("About Zelmo!|1|1|1"));
         testing::settle();
         QVERIFY(splash.isNull());
-        QCOMPARE(shared().splashDone, 1);
+        QVERIFY(shared().splashDone);
         QVERIFY(forms().find(QStringLiteral("alap"))->isVisible());
     }
 
     void theAnimationCyclesThroughThreeFrames()
     {
-        shared().splashDone = 1;
+        shared().splashDone = true;
         auto* about = qobject_cast<Sobre*>(forms().show(QStringLiteral("sobre")));
         QVERIFY(about);
         auto* shown = control<PictureBox>(about, QStringLiteral("Image1"));
@@ -161,7 +161,7 @@ private Q_SLOTS:
 
     void helpAboutOpensTheAboutBoxBesideTheMenu()
     {
-        shared().splashDone = 1;
+        shared().splashDone = true;
         Form* menu = testing::openWindow(QStringLiteral("alap"));
         menuItem(menu, QStringLiteral("mnuabout"))->trigger();
         Form* about = forms().find(QStringLiteral("sobre"));
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!forms().find(QStringLiteral("sobre")));
         QVERIFY(forms().find(QStringLiteral("alap")));
-        QCOMPARE(shared().splashDone, 1);
+        QVERIFY(shared().splashDone);
         QCOMPARE(quitStatus, -1);
     }
 
@@ -184,7 +184,7 @@ private Q_SLOTS:
     {
         // The box is as large as what it shows: the hidden frame stores below the panel take
         // no room.
-        shared().splashDone = 1;
+        shared().splashDone = true;
         Form* about = testing::openWindow(QStringLiteral("sobre"));
         const QRect panel = control(about, QStringLiteral("SSPanel1"))->geometry();
         const QRect inside = about->client()->rect();
@@ -196,7 +196,7 @@ private Q_SLOTS:
 
     void theSmallPictureShowsTheInformation()
     {
-        shared().splashDone = 1;
+        shared().splashDone = true;
         Form* about = testing::openWindow(QStringLiteral("sobre"));
         QTest::mouseClick(control(about, QStringLiteral("Image2")), Qt::LeftButton);
         QCOMPARE(recorder.boxes.size(), std::size_t(1));
@@ -223,7 +223,7 @@ private Q_SLOTS:
 
     void endWithTheAboutBoxOpenEndsEverything()
     {
-        shared().splashDone = 1;
+        shared().splashDone = true;
         Form* menu = testing::openWindow(QStringLiteral("alap"));
         menuItem(menu, QStringLiteral("mnuabout"))->trigger();
         Form* about = forms().find(QStringLiteral("sobre"));
@@ -298,7 +298,7 @@ private Q_SLOTS:
 
     void theAboutBoxIsReadInWordsAsItOpens()
     {
-        shared().splashDone = 1;
+        shared().splashDone = true;
         Form* menu = testing::openWindow(QStringLiteral("alap"));
         testing::SpokenEvents heard;
         menuItem(menu, QStringLiteral("mnuabout"))->trigger();
@@ -318,16 +318,16 @@ private Q_SLOTS:
     void everyWindowIsNamedByItsCaption_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("splashDone");
-        QTest::newRow("splash") << QStringLiteral("sobre") << 0;
-        QTest::newRow("about box") << QStringLiteral("sobre") << 1;
+        QTest::addColumn<bool>("splashDone");
+        QTest::newRow("splash") << QStringLiteral("sobre") << false;
+        QTest::newRow("about box") << QStringLiteral("sobre") << true;
         for (const char* window : {"hatter", "alap", "d1", "d2", "d3", "d4"})
-            QTest::newRow(window) << QString::fromLatin1(window) << 1;
+            QTest::newRow(window) << QString::fromLatin1(window) << true;
     }
     void everyWindowIsNamedByItsCaption()
     {
         QFETCH(QString, window);
-        QFETCH(int, splashDone);
+        QFETCH(bool, splashDone);
         shared().splashDone = splashDone;
         Form* shown = testing::openWindow(window);
         QVERIFY(shown && !shown->windowTitle().isEmpty());

@@ -24,7 +24,7 @@ void prepareWindowTests()
 void resetWindows()
 {
     resetRegistry();
-    shared().splashDone = 0;
+    shared().splashDone = false;
 }
 
 Form* openWindow(const QString& name)
