@@ -142,6 +142,7 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& cho
 QMenu* makeMenu(Form* form, const QString& name, const QString& caption)
 {
     // Menus are drawn in the desktop's menu font, whatever font the window's controls use.
+    ensureProportionalInterfaceFont();
     QMenuBar* bar = form->menuBar();
     bar->setFont(QApplication::font(bar));
     bar->installEventFilter(accessKeyRule());

@@ -3,6 +3,8 @@
 
 #include "messages.h"
 
+#include "units.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -65,6 +67,7 @@ void setMessageService(MessageService* service)
 
 void msgBox(const QString& text, MessageStyle style, const QString& caption)
 {
+    ensureProportionalInterfaceFont();
     messages().message(caption, text, style);
 }
 

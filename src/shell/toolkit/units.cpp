@@ -84,14 +84,23 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Serif"), serif);
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
     installedFaces().clear();
+}
 
+void ensureProportionalInterfaceFont()
+{
     // The desktop's interface font draws the menu bars and the message boxes. Where fontconfig
     // resolves it to a monospace face, as it does for "sans-serif" when the Liberation faces are
     // the only ones installed, the interface takes Liberation Sans at the same size instead;
-    // any proportional face the desktop gives is kept, with the size the user chose.
+    // any proportional face the desktop gives is kept, with the size the user chose. Asked once,
+    // when the first menu bar or box is built: the splash needs neither, and so its first paint
+    // waits for no face of the desktop.
+    static bool checked = false;
+    if (checked)
+        return;
+    checked = true;
     QFont interfaceFont = QApplication::font();
     if (QFontInfo(interfaceFont).fixedPitch()) {
-        interfaceFont.setFamilies({sans});
+        interfaceFont.setFamilies({QStringLiteral("Liberation Sans")});
         QApplication::setFont(interfaceFont);
     }
 }

@@ -28,9 +28,12 @@ QColor colorFromHex(const QString& stored);
 // first installed face that installFontSubstitutes gives for the name.
 QFont historicFont(const QString& family, qreal points, bool bold = true, bool italic = false);
 
-// MS Sans Serif and Arial become Liberation Sans, MS Serif and Times New Roman Liberation Serif;
-// an interface font that resolves to a monospace face becomes Liberation Sans. Needs the
-// application object.
+// MS Sans Serif and Arial become Liberation Sans, MS Serif and Times New Roman Liberation Serif.
 void installFontSubstitutes();
+
+// An interface font (menu bars, message boxes) that resolves to a monospace face becomes
+// Liberation Sans, once; the menu bars and the boxes ask for it as they are built. Needs the
+// application object.
+void ensureProportionalInterfaceFont();
 
 } // namespace zelmo
