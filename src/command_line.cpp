@@ -3,9 +3,13 @@
 
 #include "command_line.h"
 
+#include "i18n/interface_language.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QList>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QtGlobal>
 
@@ -44,9 +48,19 @@ constexpr const char* qtValueOptions[] = {"platform",
 constexpr const char* qtFlagOptions[] = {"reverse", "widgetcount", "nograb",
                                          "dograb",  "sync",        "testability"};
 
-const QString noDisplayLine =
-    u"zelmo: no display found: run Zelmo in a graphical session, or set DISPLAY for X11, "
-    u"or WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland for Wayland"_s;
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// Every line the program writes begins with its name.
+const QString lead = u"zelmo: "_s;
+
+QString noDisplayLine()
+{
+    //: On the terminal; DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland stay as they are.
+    return lead + Words::tr("no display found: run Zelmo in a graphical session, or set DISPLAY "
+                            "for X11, or WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland for Wayland");
+}
 
 // Writes the text and reports whether all of it reached the stream.
 bool print(std::FILE* stream, const QString& text)
@@ -57,15 +71,23 @@ bool print(std::FILE* stream, const QString& text)
 
 // Prints the help or the version on stdout: status 0, or 1 with a line on stderr when stdout
 // cannot take it (a full disk, a closed pipe).
-int printResult(const QString& what, const QString& text)
+int printResult(const QString& text, const char* failure)
 {
     if (print(stdout, text))
         return 0;
     const int error = errno;
-    print(stderr, u"zelmo: cannot write the %1: %2\n"_s.arg(
-                      what, QString::fromLocal8Bit(std::strerror(error))));
+    print(stderr, lead +
+                      QCoreApplication::translate("CommandLine", failure)
+                          .arg(QString::fromLocal8Bit(std::strerror(error))) +
+                      u'\n');
     return 1;
 }
+
+//: On the terminal when the help cannot be written; %1 says why (the system's words).
+const char* const helpNotWritten = QT_TRANSLATE_NOOP("CommandLine", "cannot write the help: %1");
+//: On the terminal when the version cannot be written; %1 says why (the system's words).
+const char* const versionNotWritten =
+    QT_TRANSLATE_NOOP("CommandLine", "cannot write the version: %1");
 
 // The program's own short options may be bundled, as "-hv" for "-h -v". Qt's single-dash long
 // options (-platform, -style...) keep their meaning, so a bundle is split only when every letter
@@ -128,19 +150,28 @@ bool platformFindsDisplay(QStringView name, const EnvironmentLookup& environment
 
 QString helpText(const QCommandLineParser& parser)
 {
-    // Without an application object Qt cannot know the program's name for the usage line.
+    // The usage line names the program as it is called from a shell, wherever it was started
+    // from (Qt writes the path it was started by, or a placeholder without an application).
     QString text = parser.helpText();
-    text.replace(u"<executable_name>"_s, u"zelmo"_s);
-    return text + uR"(
-Qt's standard options work as well, for instance -platform NAME (xcb, wayland, offscreen),
--style NAME, -stylesheet FILE, -reverse and, under X11, -display DISPLAY.
-
-Short options may be bundled: -hv is -h -v.
-
-Exit status: 0 when the program was ended from its menu or printed the help or the version,
-1 when no display could be opened or the platform plugin could not start (or the help or the
-version could not be written), 2 for a wrong option or argument.
-)"_s;
+    const QString started = QCoreApplication::instance() && !QCoreApplication::arguments().isEmpty()
+                                ? QCoreApplication::arguments().constFirst()
+                                : u"<executable_name>"_s;
+    const qsizetype usageEnd = text.indexOf(u'\n');
+    const qsizetype named = text.lastIndexOf(started, usageEnd);
+    if (named >= 0)
+        text.replace(named, started.size(), u"zelmo"_s);
+    //: The end of --help, after Qt's list of the options. The options and their values stay as
+    //: they are; keep the lines under 80 characters.
+    return text + u'\n' +
+           Words::tr("Qt's standard options work as well, for instance -platform NAME (xcb, "
+                     "wayland, offscreen),\n-style NAME, -stylesheet FILE, -reverse and, under "
+                     "X11, -display DISPLAY.\n\nShort options may be bundled: -hv is -h -v.\n\n"
+                     "Without --language, the system's languages choose the language (LANGUAGE,\n"
+                     "LC_ALL, LC_MESSAGES, LANG); English where Zelmo has none of them.\n\n"
+                     "Exit status: 0 when the program was ended from its menu or printed the help "
+                     "or the version,\n1 when no display could be opened or the platform plugin "
+                     "could not start (or the help or the\nversion could not be written), 2 for "
+                     "a wrong option or argument.\n");
 }
 
 struct HeldMessage {
@@ -149,7 +180,26 @@ struct HeldMessage {
     QString text;
 };
 
-QList<HeldMessage>* heldMessages = nullptr;
+// The lines of a failed start, in the interface language: they are written while the
+// application object is being made, before it could translate anything.
+struct StartFailureWords {
+    QString noDisplay = noDisplayLine();
+    //: On the terminal; %1 is the X11 display, as ":0".
+    QString noSuchDisplay = Words::tr("cannot open display %1");
+    //: On the terminal; %1 is the Wayland display, as "wayland-0".
+    QString noWaylandDisplay = Words::tr("cannot connect to the Wayland display %1");
+    //: On the terminal; %1 is the plugin asked for, %2 the list of those installed.
+    QString noSuchPlugin =
+        Words::tr("there is no Qt platform plugin named \"%1\"; the ones installed are: %2");
+};
+
+// What a start that is being watched has held back, and the words for its failure.
+struct HeldStart {
+    QList<HeldMessage> messages;
+    StartFailureWords words;
+};
+
+HeldStart* heldStart = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
 // What the platform plugins said before Qt gave up, in the user's words: one line for each
@@ -162,28 +212,29 @@ QString startFailureLines(const QString& fatalText)
         uR"re(^Could not find the Qt platform plugin "(.*)" in )re"_s);
     static const QRegularExpression availablePlugins(
         u"Available platform plugins are: (.*)\\.\\s*$"_s);
+    const StartFailureWords& words = heldStart->words;
     QString lines;
-    for (const HeldMessage& message : std::as_const(*heldMessages)) {
+    for (const HeldMessage& message : std::as_const(heldStart->messages)) {
         if (const auto x11 = x11Failure.match(message.text); x11.hasMatch()) {
             const QString display = x11.captured(1).trimmed();
-            lines += display.isEmpty() ? noDisplayLine + u'\n'
-                                       : u"zelmo: cannot open display %1\n"_s.arg(display);
+            lines += display.isEmpty() ? words.noDisplay + u'\n'
+                                       : lead + words.noSuchDisplay.arg(display) + u'\n';
         } else if (message.text.startsWith(u"Failed to create wl_display"_s)) {
             QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
             if (display.isEmpty())
                 display = u"wayland-0"_s;
-            lines += u"zelmo: cannot connect to the Wayland display %1\n"_s.arg(display);
+            lines += lead + words.noWaylandDisplay.arg(display) + u'\n';
         } else if (const auto plugin = unknownPlugin.match(message.text); plugin.hasMatch()) {
             QStringList available =
                 availablePlugins.match(fatalText).captured(1).split(u", "_s, Qt::SkipEmptyParts);
             available.sort();
-            lines += u"zelmo: there is no Qt platform plugin named \"%1\"; the ones installed "
-                     u"are: %2\n"_s.arg(plugin.captured(1), available.join(u", "_s));
+            lines +=
+                lead + words.noSuchPlugin.arg(plugin.captured(1), available.join(u", "_s)) + u'\n';
         }
     }
     if (!lines.isEmpty())
         return lines;
-    for (const HeldMessage& message : std::as_const(*heldMessages))
+    for (const HeldMessage& message : std::as_const(heldStart->messages))
         lines += u"zelmo: "_s + message.text + u'\n';
     return lines + u"zelmo: "_s + fatalText.trimmed() + u'\n';
 }
@@ -194,7 +245,7 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
         print(stderr, startFailureLines(text));
         std::_Exit(1);
     }
-    heldMessages->append({type, QByteArray(context.category), text});
+    heldStart->messages.append({type, QByteArray(context.category), text});
 }
 
 } // namespace
@@ -222,49 +273,103 @@ bool waylandInstead(const QString& platform, const EnvironmentLookup& environmen
            environment("DISPLAY").isEmpty() && waylandDisplayAvailable(environment);
 }
 
-std::optional<int> handleCommandLine(int argc, char* argv[])
+namespace {
+
+// The program's options, in the interface language of the moment, and Qt's, hidden from the help.
+struct Options {
+    QCommandLineOption help{{u"h"_s, u"help"_s},
+                            //: Description of --help.
+                            Words::tr("Shows this help and exits.")};
+    QCommandLineOption version{{u"v"_s, u"version"_s},
+                               //: Description of --version.
+                               Words::tr("Shows the version of Zelmo and exits.")};
+    QCommandLineOption language{
+        u"language"_s,
+        //: Description of --language; %1 lists the codes of the languages Zelmo has.
+        Words::tr("Speaks this language instead of the system's: %1.")
+            .arg(interfaceLanguages().join(u", "_s)),
+        //: The value of --language in the help, as in "--language <code>".
+        Words::tr("code")};
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        //: The first line of --help.
+        parser.setApplicationDescription(
+            Words::tr("Zelmo: drills on the Hungarian verb and the direct object, for learners of "
+                      "Hungarian."));
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addOption(language);
+        for (const char* name : qtValueOptions) {
+            QCommandLineOption option(QString::fromLatin1(name), QString(), u"value"_s);
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+        for (const char* name : qtFlagOptions) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    }
+};
+
+// The language --language names, or the system's languages choose; empty when --language names
+// one that Zelmo does not have.
+QString chosenLanguage(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        u"Zelmo: drills on the Hungarian verb and the direct object, for learners of Hungarian."_s);
-    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Shows this help and exits."_s);
-    const QCommandLineOption version({u"v"_s, u"version"_s},
-                                     u"Shows the version of Zelmo and exits."_s);
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const char* name : qtValueOptions) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), u"value"_s);
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char* name : qtFlagOptions) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+    Options().addTo(parser);
+    parser.parse(arguments); // the errors are told once the language is known
+    if (!parser.isSet(u"language"_s))
+        return languageFor(QLocale::system().uiLanguages());
+    const QString asked = parser.value(u"language"_s);
+    return interfaceLanguages().contains(asked) ? asked : QString();
+}
 
+} // namespace
+
+std::optional<int> handleCommandLine(int argc, char* argv[], InterfaceLanguage& language)
+{
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (!parser.parse(splitShortOptionBundles(arguments)) ||
-        !parser.positionalArguments().isEmpty()) {
-        const QString error =
-            parser.errorText().isEmpty()
-                ? u"Unexpected argument '%1'."_s.arg(parser.positionalArguments().constFirst())
-                : parser.errorText();
-        print(stderr, u"zelmo: "_s + error + u"\n\n"_s + helpText(parser));
+    arguments = splitShortOptionBundles(arguments);
+
+    const QString chosen = chosenLanguage(arguments);
+    language.use(chosen.isEmpty() ? languageFor(QLocale::system().uiLanguages()) : chosen);
+
+    QCommandLineParser parser;
+    const Options options;
+    options.addTo(parser);
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString error = parser.errorText().isEmpty()
+                                  //: On the terminal; %1 is the argument, which is no option.
+                                  ? Words::tr("Unexpected argument '%1'.")
+                                        .arg(parser.positionalArguments().constFirst())
+                                  : parser.errorText();
+        print(stderr, lead + error + u"\n\n"_s + helpText(parser));
         return 2;
     }
-    if (parser.isSet(help))
-        return printResult(u"help"_s, helpText(parser));
-    if (parser.isSet(version))
-        return printResult(u"version"_s, u"zelmo "_s + QLatin1StringView(ZELMO_VERSION) + u'\n');
+    if (chosen.isEmpty()) {
+        //: On the terminal; %1 is the code asked for, %2 the list of the codes Zelmo has.
+        print(stderr,
+              lead +
+                  Words::tr("there is no language '%1'; the languages are: %2")
+                      .arg(parser.value(options.language), interfaceLanguages().join(u", "_s)) +
+                  u'\n');
+        return 2;
+    }
+    if (parser.isSet(options.help))
+        return printResult(helpText(parser), helpNotWritten);
+    if (parser.isSet(options.version))
+        return printResult(u"zelmo "_s + QLatin1StringView(ZELMO_VERSION) + u'\n',
+                           versionNotWritten);
     const QString platform = parser.value(u"platform"_s);
     if (waylandInstead(platform, systemEnvironment))
         qputenv("QT_QPA_PLATFORM", "wayland");
     if (!displayAvailable(platform, systemEnvironment)) {
-        print(stderr, noDisplayLine + u'\n');
+        print(stderr, noDisplayLine() + u'\n');
         return 1;
     }
     return std::nullopt;
@@ -272,21 +377,21 @@ std::optional<int> handleCommandLine(int argc, char* argv[])
 
 PlatformStartGuard::PlatformStartGuard()
 {
-    heldMessages = new QList<HeldMessage>;
+    heldStart = new HeldStart;
     previousHandler = qInstallMessageHandler(holdStartMessage);
 }
 
 void PlatformStartGuard::release()
 {
-    if (!heldMessages)
+    if (!heldStart)
         return;
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& message : std::as_const(*heldMessages)) {
+    for (const HeldMessage& message : std::as_const(heldStart->messages)) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
-    delete heldMessages;
-    heldMessages = nullptr;
+    delete heldStart;
+    heldStart = nullptr;
 }
 
 } // namespace zelmo

@@ -28,14 +28,19 @@ bool displayAvailable(const QString& platform, const EnvironmentLookup& environm
 // would find no display there.
 bool waylandInstead(const QString& platform, const EnvironmentLookup& environment);
 
-// Parses the command line: prints the help, the version, or an error line and the usage, or the
-// no-display line, and returns the exit status (0, 0, 2, 1; 1 as well when the help or the
-// version cannot be written); nullopt when the program should start. Qt's standard options
-// (-platform, -style, ...) are accepted and left in argv for Qt; the program's own short options
-// may be bundled (-hv).
-std::optional<int> handleCommandLine(int argc, char* argv[]);
+class InterfaceLanguage;
 
-// Created just before the QApplication and released just after it: should the platform plugin
+// Parses the command line: chooses the interface language (--language CODE, or the system's
+// languages) and installs it, then prints the help, the version, or an error line and the usage,
+// or the no-display line, and returns the exit status (0, 0, 2, 1; 1 as well when the help or the
+// version cannot be written; 2 for a language Zelmo does not have); nullopt when the program
+// should start. Qt's standard options (-platform, -style, ...) are accepted and left in argv for
+// Qt; the program's own short options may be bundled (-hv). Needs an application object, which
+// may be a QCoreApplication made for the command line alone.
+std::optional<int> handleCommandLine(int argc, char* argv[], InterfaceLanguage& language);
+
+// Created just before the QApplication (while the command line's application object, if any,
+// still speaks the interface language) and released just after it: should the platform plugin
 // fail after all, the program names the cause in a line (a display that no server answers, a
 // plugin that does not exist, with the ones that do) and ends with status 1 instead of aborting.
 // Messages Qt writes meanwhile are held back and passed on at release.

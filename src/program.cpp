@@ -16,7 +16,6 @@
 #include "shell/toolkit/units.h"
 
 #include <QApplication>
-#include <QLocale>
 
 namespace zelmo {
 
@@ -27,8 +26,12 @@ std::vector<Exercise> exerciseTable()
          .window = QStringLiteral("d1"),
          .menu = {QStringLiteral("AniButton1"), twips(360, 1440, 1215, 630),
                   QStringLiteral("Label1"),
-                  QStringLiteral("Put in the correct suffixes.") + QString(25, QLatin1Char(' ')) +
-                      QStringLiteral("(Definite conjugation)"),
+                  //: Beside button 1 of the menu, 257 px wide, two lines. The spaces push the
+                  //: part in brackets onto the second line; a translation may break it its own way.
+                  QString::fromUtf8(QT_TRANSLATE_NOOP("ExerciseTable",
+                                                      "Put in the correct suffixes."
+                                                      "                         "
+                                                      "(Definite conjugation)")),
                   twips(1800, 1440, 3855, 615)},
          .help = HelpKind::OneGap,
          .make = [] { return new D1Window; }},
@@ -36,7 +39,9 @@ std::vector<Exercise> exerciseTable()
          .window = QStringLiteral("d2"),
          .menu = {QStringLiteral("AniButton3"), twips(360, 2280, 1215, 630),
                   QStringLiteral("Label2"),
-                  QStringLiteral("Fill in the gaps with the proper verbs."),
+                  //: Beside button 2 of the menu, 257 px wide, one line.
+                  QString::fromUtf8(QT_TRANSLATE_NOOP("ExerciseTable",
+                                                      "Fill in the gaps with the proper verbs.")),
                   twips(1800, 2400, 3855, 375)},
          .help = HelpKind::GapText,
          .make = [] { return new D2Window; }},
@@ -44,14 +49,20 @@ std::vector<Exercise> exerciseTable()
          .window = QStringLiteral("d3"),
          .menu = {QStringLiteral("AniButton4"), twips(360, 3120, 1215, 630),
                   QStringLiteral("Label4"),
-                  QStringLiteral("Fill in the gaps with the proper form of the personal pronouns."),
+                  //: Beside button 3 of the menu, 265 px wide, two lines.
+                  QString::fromUtf8(QT_TRANSLATE_NOOP(
+                      "ExerciseTable",
+                      "Fill in the gaps with the proper form of the personal pronouns.")),
                   twips(1800, 3120, 3975, 735)},
          .help = HelpKind::GapText,
          .make = [] { return new D3Window; }},
         {.number = 4,
          .window = QStringLiteral("d4"),
          .menu = {QStringLiteral("AniPushButton1"), twips(360, 3960, 1215, 630),
-                  QStringLiteral("Label3"), QStringLiteral("Fill in the gaps. (Direct object)"),
+                  QStringLiteral("Label3"),
+                  //: Beside button 4 of the menu, 209 px wide, one line.
+                  QString::fromUtf8(
+                      QT_TRANSLATE_NOOP("ExerciseTable", "Fill in the gaps. (Direct object)")),
                   twips(1800, 4080, 3135, 375)},
          .help = HelpKind::OneGap,
          .make = [] { return new D4Window; }},
@@ -68,8 +79,6 @@ void registerWindows()
 
 void prepareApplication()
 {
-    // The program's texts are Hungarian: a screen reader may choose a Hungarian voice.
-    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     QApplication::setApplicationName(QStringLiteral("zelmo"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("org.example.Zelmo"));

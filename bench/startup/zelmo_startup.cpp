@@ -8,10 +8,13 @@
 // when the splash is painted.
 #include "command_line.h"
 #include "first_paint.h"
+#include "i18n/interface_language.h"
 #include "program.h"
 #include "shell/toolkit/forms.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -19,11 +22,18 @@ int main(int argc, char* argv[])
     const bool stay = startup::stayAfterPaint(argc, argv);
     const bool first = startup::endAtFirstPaint(argc, argv);
     // The program's own command line, without the benchmark's option.
-    if (const auto status = zelmo::handleCommandLine(stay || first ? argc - 1 : argc, argv))
-        return *status;
-    zelmo::PlatformStartGuard guard;
+    int programArgc = stay || first ? argc - 1 : argc;
+    zelmo::InterfaceLanguage language;
+    std::optional<zelmo::PlatformStartGuard> guard;
+    {
+        QCoreApplication commandLine(programArgc, argv);
+        if (const auto status = zelmo::handleCommandLine(programArgc, argv, language))
+            return *status;
+        guard.emplace();
+    }
     QApplication app(argc, argv);
-    guard.release();
+    guard->release();
+    language.install();
     startup::report("reached", QStringLiteral("application"));
     zelmo::prepareApplication();
     startup::report("reached", QStringLiteral("prepared"));

@@ -3,6 +3,7 @@
 
 #include "accent_keys.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -45,22 +46,22 @@ struct KeyName {
     const char* name;
 };
 constexpr std::array<KeyName, 9> keyNames{{
-    {u'\'', "apostrophe"},
-    {u';', "semicolon"},
-    {u'`', "grave accent"},
-    {u'\\', "backslash"},
-    {u'[', "left bracket"},
-    {u'-', "hyphen"},
-    {u'0', "zero"},
-    {u']', "right bracket"},
-    {u'=', "equals"},
+    {u'\'', QT_TRANSLATE_NOOP("Legend", "apostrophe")},
+    {u';', QT_TRANSLATE_NOOP("Legend", "semicolon")},
+    {u'`', QT_TRANSLATE_NOOP("Legend", "grave accent")},
+    {u'\\', QT_TRANSLATE_NOOP("Legend", "backslash")},
+    {u'[', QT_TRANSLATE_NOOP("Legend", "left bracket")},
+    {u'-', QT_TRANSLATE_NOOP("Legend", "hyphen")},
+    {u'0', QT_TRANSLATE_NOOP("Legend", "zero")},
+    {u']', QT_TRANSLATE_NOOP("Legend", "right bracket")},
+    {u'=', QT_TRANSLATE_NOOP("Legend", "equals")},
 }};
 
 QString keyName(char16_t typed)
 {
     for (const KeyName& key : keyNames)
         if (key.typed == typed)
-            return QString::fromLatin1(key.name);
+            return QCoreApplication::translate("Legend", key.name);
     return QString(QChar(typed));
 }
 
@@ -82,7 +83,10 @@ QString spokenLegendOf(const std::array<AccentKey, 18>& keys)
 {
     QStringList entries;
     for (const AccentKey& key : smallLettersInOrder(keys))
-        entries << QStringLiteral("%1: %2 key").arg(QChar(key.letter), keyName(key.typed));
+        //: The legend as a screen reader says it, one letter after the other: %1 is the letter,
+        //: %2 the name of the key that types it.
+        entries << QCoreApplication::translate("Legend", "%1: %2 key")
+                       .arg(QChar(key.letter), keyName(key.typed));
     return entries.join(QStringLiteral("; "));
 }
 

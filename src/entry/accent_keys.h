@@ -46,8 +46,9 @@ void mapAccentKey(char16_t& keyAscii);
 QString legendOf(const std::array<AccentKey, 18>& keys);
 inline const QString legendText = legendOf(accentKeys);
 
-// The same legend in words, for a screen reader: each letter with the name of its key.
+// The same legend in words, for a screen reader: each letter with the name of its key, in the
+// interface language.
 QString spokenLegendOf(const std::array<AccentKey, 18>& keys);
-inline const QString legendDescription = spokenLegendOf(accentKeys);
+inline QString legendDescription() { return spokenLegendOf(accentKeys); }
 
 } // namespace zelmo

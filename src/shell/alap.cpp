@@ -35,9 +35,9 @@ Alap::Alap()
     QWidget* area = client();
 
     new Panel3D(area, QStringLiteral("Panel3D1"),
-                QStringLiteral("Choose an exercise and click on the icon"),
-                twips(360, 240, 5295, 750), historicFont(QStringLiteral("Times New Roman"), 14.25),
-                0x00808000, menuBack);
+                //: Heading of the menu, 345 px wide, up to two lines.
+                tr("Choose an exercise and click on the icon"), twips(360, 240, 5295, 750),
+                historicFont(QStringLiteral("Times New Roman"), 14.25), 0x00808000, menuBack);
 
     const QFont buttonFont = historicFont(QStringLiteral("MS Sans Serif"), 13.5);
     const QFont labelFont = historicFont(QStringLiteral("Times New Roman"), 12);
@@ -48,24 +48,33 @@ Alap::Alap()
         auto* button =
             new AniButton(area, entry.buttonName, QStringLiteral("&%1").arg(exercise.number),
                           entry.buttonPlace, buttonFont, aniButtonBack, firstFrame++);
-        QLabel* label =
-            makeLabel(area, entry.labelName, entry.text, entry.labelPlace, labelFont, labelLook);
+        QLabel* label = makeLabel(area, entry.labelName, menuText(entry), entry.labelPlace,
+                                  labelFont, labelLook);
         button->setAccessibleDescription(label->text());
         const QString window = exercise.window;
         onClick(button, [this, window] { openExercise(window); });
     }
 
-    endButton_ =
-        makeButton(area, QStringLiteral("Command1"), QStringLiteral("&End"),
-                   twips(2400, 5760, 1215, 495), historicFont(QStringLiteral("MS Sans Serif"), 12));
+    endButton_ = makeButton(
+        area,
+        QStringLiteral(
+            "Command1"), //: Button that ends the program, 81 px wide. Keep an access key (&).
+        tr("&End"), twips(2400, 5760, 1215, 495),
+        historicFont(QStringLiteral("MS Sans Serif"), 12));
     setButtonColor(endButton_, endButton_->palette().color(QPalette::Base)); // the window colour
     onClick(endButton_, [] {
         forms().unload(QStringLiteral("hatter"));
         forms().endProgram();
     });
 
-    QMenu* mnuHelp = makeMenu(this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    aboutItem_ = makeMenuItem(mnuHelp, QStringLiteral("mnuabout"), QStringLiteral("&About..."));
+    QMenu* mnuHelp = makeMenu(
+        this, QStringLiteral("mnuHelp"), //: Menu of the main menu window. Keep an access key (&).
+        tr("&Help"));
+    aboutItem_ = makeMenuItem(
+        mnuHelp,
+        QStringLiteral(
+            "mnuabout"), //: Item of the Help menu: shows the about box. Keep an access key (&).
+        tr("&About..."));
     onClick(aboutItem_, [this] { openAbout(); });
 }
 

@@ -28,10 +28,10 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
     QWidget* area = client();
 
     exitButton_ =
-        makeButton(area, QStringLiteral("Command3"), exitCaption, layout.exitPlace, buttonFont());
+        makeButton(area, QStringLiteral("Command3"), exitCaption(), layout.exitPlace, buttonFont());
     onClick(exitButton_, [this] { goToWindow(QStringLiteral("alap")); });
 
-    makeLabel(area, QStringLiteral("Label4"), goToLabel, layout.goToLabelPlace,
+    makeLabel(area, QStringLiteral("Label4"), goToLabel(), layout.goToLabelPlace,
               historicFont(QStringLiteral("Arial"), 12),
               {.foreColor = layout.goToLabelColor,
                .backColor = layout.frame.backColor,
@@ -39,7 +39,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
                .alignment = layout.goToLabelAlignment | Qt::AlignTop});
     buildGoToRow(area, layout.goTo);
 
-    charButton_ = makeButton(area, layout.charName, charCaption, layout.charPlace, buttonFont());
+    charButton_ = makeButton(area, layout.charName, charCaption(), layout.charPlace, buttonFont());
     onClick(charButton_, [this] { toggleLegend(); });
     legend_ = makeLabel(area, layout.legend.name, layout.legend.text, layout.legend.place,
                         layout.legend.font,
@@ -53,8 +53,8 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
     legend_->setAccessibleDescription(layout.legend.description);
     legend_->setVisible(false);
 
-    QMenu* mnuOptions = makeMenu(this, QStringLiteral("mnuOptions"), QStringLiteral("&Options"));
-    onTopItem_ = makeMenuItem(mnuOptions, QStringLiteral("mnuOntop"), QStringLiteral("On&Top"));
+    QMenu* mnuOptions = makeMenu(this, QStringLiteral("mnuOptions"), optionsMenu());
+    onTopItem_ = makeMenuItem(mnuOptions, QStringLiteral("mnuOntop"), onTopItem());
     onTopItem_->setCheckable(true);
     onClick(onTopItem_, [this] { toggleOnTop(this, onTopItem_); });
 }
@@ -75,7 +75,7 @@ void ExerciseWindow::buildGoToRow(QWidget* area, const GoToRow& row)
             twips(twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height()),
             numberFont());
         // Spoken "2", "3" ... as shown, described by the label before them.
-        button->setAccessibleDescription(goToLabel);
+        button->setAccessibleDescription(goToLabel());
         goToButtons_.push_back(button);
         ++place;
         if (own) {
@@ -102,7 +102,7 @@ void ExerciseWindow::showStepMessage(const Message& message) const
         showWrongAnswer();
         break;
     case Message::Kind::Solution:
-        msgBox(solutionLead + message.form, words_.solutionStyle, shared().titleText);
+        msgBox(solutionText(message.form), words_.solutionStyle, shared().titleText);
         break;
     case Message::Kind::Complete:
         if (words_.completeBeeps)
@@ -128,7 +128,7 @@ void ExerciseWindow::present(const OutcomeCore& step, const OwnStages& own)
 
     if (step.phase && *step.phase != Phase::Running) {
         startButton_->setEnabled(true);
-        startButton_->setText(*step.phase == Phase::Complete ? restartCaption : startCaption);
+        startButton_->setText(*step.phase == Phase::Complete ? restartCaption() : startCaption());
     }
     if (!nextBeforeMessage_ && step.nextEnabled == true)
         nextButton_->setEnabled(true);

@@ -5,6 +5,7 @@
 
 #include "toolkit/forms.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace zelmo {
@@ -23,6 +24,11 @@ void offerExercises(std::vector<Exercise> exercises)
     table() = std::move(exercises);
     for (const Exercise& exercise : table())
         forms().registerForm(exercise.window, exercise.make);
+}
+
+QString menuText(const MenuEntry& entry)
+{
+    return QCoreApplication::translate("ExerciseTable", entry.text.toUtf8().constData());
 }
 
 const std::vector<Exercise>& exercises() { return table(); }

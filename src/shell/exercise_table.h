@@ -22,7 +22,7 @@ struct MenuEntry {
     QString buttonName; // objectName, as "AniButton1"
     QRect buttonPlace;  // in pixels
     QString labelName;
-    QString text;
+    QString text;     // in English, marked for translation in context "ExerciseTable"
     QRect labelPlace; // in pixels
 };
 
@@ -33,6 +33,9 @@ struct Exercise {
     HelpKind help;
     std::function<Form*()> make;
 };
+
+// What the menu shows beside the button: the text in the interface language.
+QString menuText(const MenuEntry& entry);
 
 // Takes the table, in the order of the numbers, and registers each exercise's window by name.
 void offerExercises(std::vector<Exercise> table);

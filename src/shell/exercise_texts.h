@@ -6,37 +6,82 @@
 #include "exercise_table.h"
 #include "toolkit/message_style.h"
 
+#include <QCoreApplication>
 #include <QString>
 
-// The words of what the exercises show for a step of their runs: the captions of Start, and the
-// boxes. The line breaks inside a box are CR LF.
+// The words of what the exercises show for a step of their runs: the captions of the buttons they
+// share, the boxes, and what a screen reader hears of an answer. The line breaks inside a box are
+// CR LF. Each is translated as it is asked for, in the interface language of the moment.
 namespace zelmo {
 
-// The captions of the buttons the exercises share; exercise 4 puts Solution's access key on "l".
-inline const QString startCaption = QStringLiteral("&Start");
-inline const QString restartCaption = QStringLiteral("&Restart");
-inline const QString solutionCaption = QStringLiteral("S&olution");
-inline const QString helpCaption = QStringLiteral("&Help");
-inline const QString exitCaption = QStringLiteral("&Exit");
-inline const QString nextCaption = QStringLiteral("&Next");
-inline const QString plusCaption = QStringLiteral("&Plus");
-inline const QString charCaption = QStringLiteral("&Char");
-inline const QString goToLabel = QStringLiteral("Go to exercise:");
+struct ExerciseWords {
+    Q_DECLARE_TR_FUNCTIONS(ExerciseFrame)
+};
 
-// Before the expected form in the Solution box.
-inline const QString solutionLead = QStringLiteral("The correct solution is: ");
+// The captions of the buttons the exercises share; "&" marks the access key.
+//: Button, 65 px wide. Keep an access key (&) that no other button of the window has.
+inline QString startCaption() { return ExerciseWords::tr("&Start"); }
+//: Start once the exercise is done, 65 px wide. Keep an access key (&).
+inline QString restartCaption() { return ExerciseWords::tr("&Restart"); }
+//: Button of exercises 1 to 3, 73 px wide. Keep an access key (&).
+inline QString solutionCaption() { return ExerciseWords::tr("S&olution"); }
+//: Button, 57 px wide. Keep an access key (&).
+inline QString helpCaption() { return ExerciseWords::tr("&Help"); }
+//: Button that goes back to the menu, 57 px wide. Keep an access key (&).
+inline QString exitCaption() { return ExerciseWords::tr("&Exit"); }
+//: Button that checks the answer, 73 px wide. Keep an access key (&).
+inline QString nextCaption() { return ExerciseWords::tr("&Next"); }
+//: Button that switches to the extended list, 49 px wide. Keep an access key (&).
+inline QString plusCaption() { return ExerciseWords::tr("&Plus"); }
+//: Button that shows the legend of the accented letters, 49 px wide. Keep an access key (&).
+inline QString charCaption() { return ExerciseWords::tr("&Char"); }
+//: Label before the numbered buttons, 129 px wide, one line.
+inline QString goToLabel() { return ExerciseWords::tr("Go to exercise:"); }
+//: Menu of every exercise window. Keep an access key (&).
+inline QString optionsMenu() { return ExerciseWords::tr("&Options"); }
+//: Item of the Options menu: the window stays above the others. Keep an access key (&).
+inline QString onTopItem() { return ExerciseWords::tr("On&Top"); }
+
+//: The Solution box; %1 is the expected Hungarian form.
+inline QString solutionText(const QString& form)
+{
+    return ExerciseWords::tr("The correct solution is: %1").arg(form);
+}
 
 // What the Help button says: where the solution goes, then how to see the accented letters.
 inline QString helpText(HelpKind kind)
 {
-    const QString where = kind == HelpKind::GapText ? QStringLiteral("in any of the gaps")
-                                                    : QStringLiteral("in the gap");
-    return QStringLiteral("Click the \"Start\" button and put your solution ") + where +
-           QStringLiteral(". Then press the \"Enter\" key. Go on.\r\n\r\nIf you want to see how "
-                          "to type the special Hungarian characters (á, é etc.) on an English "
-                          "keyboard, click the \"Char\" button. If you want that information to "
-                          "desappear, click again.");
+    if (kind == HelpKind::GapText)
+        //: Help of exercises 2 and 3. "Start", "Enter" and "Char" name the buttons and the key.
+        return ExerciseWords::tr(
+            "Click the \"Start\" button and put your solution in any of the gaps. Then press the "
+            "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special Hungarian "
+            "characters (á, é etc.) on an English keyboard, click the \"Char\" button. If you "
+            "want that information to desappear, click again.");
+    //: Help of exercises 1 and 4. "Start", "Enter" and "Char" name the buttons and the key.
+    return ExerciseWords::tr(
+        "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" "
+        "key. Go on.\r\n\r\nIf you want to see how to type the special Hungarian characters (á, "
+        "é etc.) on an English keyboard, click the \"Char\" button. If you want that information "
+        "to desappear, click again.");
 }
+
+// What a screen reader hears of an exercise's answer box and of a step, where the focus does
+// not say it.
+//: Spoken name of an empty answer box.
+inline QString answerName() { return ExerciseWords::tr("Answer"); }
+//: Spoken name of the answer box; %1 is what it asks for (a person, or a sentence with a gap).
+inline QString answerNameFor(const QString& item)
+{
+    return ExerciseWords::tr("Answer for %1").arg(item);
+}
+//: Spoken after a right answer; %1 is the answer.
+inline QString rightSpoken(const QString& answer)
+{
+    return ExerciseWords::tr("Right: %1.").arg(answer);
+}
+//: Spoken before the next item; %1 is the item.
+inline QString nextSpoken(const QString& item) { return ExerciseWords::tr("Next: %1").arg(item); }
 
 // How an exercise words the boxes of its run that differ from one exercise to the next.
 struct MessageWords {

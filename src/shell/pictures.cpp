@@ -3,6 +3,8 @@
 
 #include "pictures.h"
 
+#include <QCoreApplication>
+
 #include <QPainterPath>
 #include <array>
 #include <cmath>
@@ -125,7 +127,11 @@ const Picture& aboutFrame(int index)
 
 const Picture& infoPicture()
 {
-    static const Picture picture{paintInfo, QStringLiteral("More information")};
+    static const Picture picture{paintInfo, [] {
+                                     //: Spoken name of the small picture of the about box.
+                                     return QCoreApplication::translate("Pictures",
+                                                                        "More information");
+                                 }};
     return picture;
 }
 

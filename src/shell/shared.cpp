@@ -7,6 +7,7 @@
 #include "toolkit/window_system.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace zelmo {
 
@@ -19,8 +20,9 @@ SharedTexts& shared()
 void setTexts()
 {
     shared().titleText = QStringLiteral("  Zelmo!");
-    shared().wrongText =
-        QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    //: The box after a wrong answer, in every exercise.
+    shared().wrongText = QCoreApplication::translate(
+        "Shared", "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 }
 
 void toggleOnTop(QWidget* window, QAction* mnuOntop)

@@ -26,17 +26,29 @@ struct AboutText {
     QString shown;
     QString said;
 };
-// The title's letters are spaced for the eye; it is said as the word they spell.
-const AboutText title{QStringLiteral("Z E L M O !"), QStringLiteral("Zelmo!")};
-const AboutText language{
-    QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-    QStringLiteral("Magyar mint idegen nyelv, Hungarian as a foreign language.")};
-const AboutText book{QStringLiteral("On the basis of the book: Brevanto  "),
-                     QStringLiteral("On the basis of the book: Brevanto.")};
-const AboutText credit{QStringLiteral("Exercises for\nlesson 13"),
-                       QStringLiteral("Exercises for lesson 13.")};
-const AboutText moreInformation{QStringLiteral("For more information click here:"),
-                                QStringLiteral("For more information click here.")};
+
+// The texts of the box, in the interface language. The title's letters are spaced for the eye;
+// it is said as the word they spell.
+struct AboutTexts {
+    AboutText title{QStringLiteral("Z E L M O !"), QStringLiteral("Zelmo!")};
+    //: Two lines of the about box, 241 px wide: the subject in Hungarian, then in the interface
+    //: language ("Magyar mint idegen nyelv" stays as it is).
+    AboutText language{Sobre::tr("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+                       //: The same, as a screen reader says it.
+                       Sobre::tr("Magyar mint idegen nyelv, Hungarian as a foreign language.")};
+    //: One line of the about box, 265 px wide. Brevanto is the name of the textbook.
+    AboutText book{Sobre::tr("On the basis of the book: Brevanto  "),
+                   //: The same, as a screen reader says it.
+                   Sobre::tr("On the basis of the book: Brevanto.")};
+    //: Two lines of the about box, 97 px wide.
+    AboutText credit{Sobre::tr("Exercises for\nlesson 13"),
+                     //: The same, as a screen reader says it.
+                     Sobre::tr("Exercises for lesson 13.")};
+    //: One line of the about box, 185 px wide, before a small picture that is clicked.
+    AboutText moreInformation{Sobre::tr("For more information click here:"),
+                              //: The same, as a screen reader says it.
+                              Sobre::tr("For more information click here.")};
+};
 
 } // namespace
 
@@ -48,7 +60,9 @@ Sobre::Sobre()
                                      .inTaskBar = true,
                                      .backColor = aboutBack})
 {
-    setWindowTitle(QStringLiteral("  About Zelmo!"));
+    //: Title of the about box; the two spaces before it stand in the title bar.
+    setWindowTitle(tr("  About Zelmo!"));
+    const AboutTexts texts;
     setWindowIcon(zelmoIcon());
     setFont(historicFont(QStringLiteral("MS Sans Serif"), 12));
     setCursor(Qt::WaitCursor);
@@ -56,35 +70,38 @@ Sobre::Sobre()
 
     auto* SSPanel1 = new Panel3D(area, QStringLiteral("SSPanel1"), QString(),
                                  twips(120, 120, 5175, 3135), font(), 0, aboutBack);
-    new Panel3D(SSPanel1, QStringLiteral("SSPanel2"), title.shown, twips(1200, 480, 2655, 495),
-                historicFont(QStringLiteral("Times New Roman"), 18), 0, aboutBack);
+    new Panel3D(SSPanel1, QStringLiteral("SSPanel2"), texts.title.shown,
+                twips(1200, 480, 2655, 495), historicFont(QStringLiteral("Times New Roman"), 18), 0,
+                aboutBack);
     const LabelLook plain{.foreColor = 0, .backColor = aboutBack, .transparent = true};
     LabelLook centred = plain;
     centred.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    makeLabel(SSPanel1, QStringLiteral("Label5"), language.shown,
+    makeLabel(SSPanel1, QStringLiteral("Label5"), texts.language.shown,
               // Wider than stored (3135 twips from 1080), about the same centre, so that the
               // second line fits whole in the substitute face.
               twips(840, 960, 3615, 615),
               historicFont(QStringLiteral("Times New Roman"), 12, false), centred);
-    makeLabel(SSPanel1, QStringLiteral("Label1"), book.shown, twips(360, 1680, 3975, 255),
+    makeLabel(SSPanel1, QStringLiteral("Label1"), texts.book.shown, twips(360, 1680, 3975, 255),
               historicFont(QStringLiteral("Times New Roman"), 9, false, true), plain);
-    makeLabel(SSPanel1, QStringLiteral("Label4"), credit.shown, twips(360, 2040, 1455, 615),
+    makeLabel(SSPanel1, QStringLiteral("Label4"), texts.credit.shown, twips(360, 2040, 1455, 615),
               historicFont(QStringLiteral("Times New Roman"), 9, false), plain);
     animationPicture_ =
         new PictureBox(SSPanel1, QStringLiteral("Image1"), twips(4560, 120, 495, 495));
-    makeLabel(SSPanel1, QStringLiteral("Label6"), moreInformation.shown,
+    makeLabel(SSPanel1, QStringLiteral("Label6"), texts.moreInformation.shown,
               twips(1920, 2760, 2775, 255),
               historicFont(QStringLiteral("Times New Roman"), 9.75, false, true), plain);
     informationPicture_ =
         new PictureBox(SSPanel1, QStringLiteral("Image2"), twips(4680, 2640, 360, 360));
     informationPicture_->setPicture(&infoPicture());
     informationPicture_->onClick([] {
-        msgBox(informationText(), MessageStyle::Information, QStringLiteral("About Zelmo!"));
+        //: Title of the box behind the picture of the about box.
+        msgBox(informationText(), MessageStyle::Information, tr("About Zelmo!"));
     });
 
-    okButton_ =
-        makeButton(area, QStringLiteral("Command1"), QStringLiteral("&OK"),
-                   twips(360, 2760, 855, 375), historicFont(QStringLiteral("MS Sans Serif"), 9.75));
+    okButton_ = makeButton(area, QStringLiteral("Command1"),
+                           //: Button that closes the about box, 57 px wide. Keep an access key (&).
+                           tr("&OK"), twips(360, 2760, 855, 375),
+                           historicFont(QStringLiteral("MS Sans Serif"), 9.75));
     setButtonColor(okButton_, vbColor(aboutBack));
     okButton_->setVisible(false);
     okButton_->raise();
@@ -156,8 +173,10 @@ void Sobre::enterAboutMode()
 
 QString Sobre::spokenText()
 {
+    const AboutTexts texts;
     QStringList said;
-    for (const AboutText* text : {&title, &language, &book, &credit, &moreInformation})
+    for (const AboutText* text :
+         {&texts.title, &texts.language, &texts.book, &texts.credit, &texts.moreInformation})
         said << text->said;
     return said.join(QLatin1Char(' '));
 }
@@ -175,17 +194,22 @@ void Sobre::animate()
 
 QString Sobre::informationText()
 {
+    // Each paragraph is indented by five spaces; the address stands alone on the last line.
     const QString indent(5, QLatin1Char(' '));
     return indent +
-           QStringLiteral("This program is the first (trial) version of a component of a "
-                          "multimedia software package being developed on the basis of the "
-                          "textbook Brevanto, a textbook of Hungarian for foreigners.") +
+           //: First paragraph of the information box. Brevanto is the name of the textbook.
+           tr("This program is the first (trial) version of a component of a multimedia "
+              "software package being developed on the basis of the textbook Brevanto, a "
+              "textbook of Hungarian for foreigners.") +
            crlf + crlf + indent +
-           QStringLiteral("It offers four exercises on the verb and the direct object for "
-                          "lesson 13 of the textbook.") +
+           //: Second paragraph of the information box.
+           tr("It offers four exercises on the verb and the direct object for lesson 13 of the "
+              "textbook.") +
            crlf + crlf + indent +
-           QStringLiteral("If you have any remark or suggestion, or you just want to let us know "
-                          "you are using the program, please contact me:  ") +
+           //: Last paragraph of the information box; the e-mail address follows on a line of
+           //: its own.
+           tr("If you have any remark or suggestion, or you just want to let us know you are "
+              "using the program, please contact me:  ") +
            crlf + QString(49, QLatin1Char(' ')) + contactAddress;
 }
 

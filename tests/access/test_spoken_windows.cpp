@@ -410,7 +410,7 @@ private Q_SLOTS:
         // Named by what it shows, described in words: each letter with the name of its key.
         QCOMPARE(spokenName(legend), control<QLabel>(d1, u"Label6"_s)->text());
         QCOMPARE(QAccessible::queryAccessibleInterface(legend)->text(QAccessible::Description),
-                 legendDescription);
+                 legendDescription());
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command11"_s), Qt::LeftButton);
         settle();
         QVERIFY(heard.sent(QAccessible::ObjectHide, legend));

@@ -93,7 +93,7 @@ private Q_SLOTS:
         // "á  ( ' );  é ( ; );  …": each lower-case letter with its key, two spaces after the
         // first letter and one after the others.
         const QStringList entries = legendText.split(QStringLiteral(";  "));
-        const QStringList spoken = legendDescription.split(QStringLiteral("; "));
+        const QStringList spoken = legendDescription().split(QStringLiteral("; "));
         QCOMPARE(entries.size(), 9);
         QCOMPARE(spoken.size(), entries.size());
         const QString alphabet = QStringLiteral("aábcdeéfghiíjklmnoóöőpqrstuúüűvwxyz");
@@ -123,7 +123,7 @@ private Q_SLOTS:
         // Every lower-case letter of the mapping is listed.
         for (const AccentKey& key : accentKeys)
             QCOMPARE(legendText.contains(QChar(key.letter)), QChar::isLower(key.letter));
-        QVERIFY(legendDescription.startsWith(u"á: apostrophe key; é: semicolon key; "));
+        QVERIFY(legendDescription().startsWith(u"á: apostrophe key; é: semicolon key; "));
     }
 
     void toggleGapSwitchesStateAndColours()

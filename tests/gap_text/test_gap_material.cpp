@@ -17,6 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The words of a gap's name in English, the program's source language.
+const GapNameWords englishGapNames{.name = u"Gap %1: %2"_s, .gap = u"gap"_s};
+
 const GapMaterial& materialOf(const QString& window)
 {
     return window == u"d2"_s ? verbGapText() : suffixGapText();
@@ -307,7 +310,7 @@ private Q_SLOTS:
         QStringList shown;
         for (const Piece& piece : material.pieces)
             shown << piece.text;
-        QCOMPARE(gapName(material, shown, gap), name);
+        QCOMPARE(gapName(material, shown, gap, englishGapNames), name);
     }
 
     // A name follows what the pieces show now; a gap beside nothing but its number is named so.
@@ -318,8 +321,9 @@ private Q_SLOTS:
         for (const Piece& piece : material.pieces)
             shown << piece.text;
         shown[12] = u"a barátaitokat."_s;
-        QCOMPARE(gapName(material, shown, 8), u"Gap 9: és magyarul gap a barátaitokat."_s);
-        QCOMPARE(gapName(material, shown, 42), u"Gap 43: "_s);
+        QCOMPARE(gapName(material, shown, 8, englishGapNames),
+                 u"Gap 9: és magyarul gap a barátaitokat."_s);
+        QCOMPARE(gapName(material, shown, 42, englishGapNames), u"Gap 43: "_s);
     }
 };
 

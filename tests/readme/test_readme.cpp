@@ -182,7 +182,7 @@ private Q_SLOTS:
         }
         // Start becomes Restart once a run has ended, in every exercise.
         for (const char* window : {"d1", "d2", "d3", "d4"})
-            captions[QString::fromLatin1(window)].append(captionOf(restartCaption));
+            captions[QString::fromLatin1(window)].append(captionOf(restartCaption()));
         shared().splashDone = false;
     }
 

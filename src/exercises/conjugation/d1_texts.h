@@ -7,6 +7,7 @@
 
 #include "shell/exercise_texts.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -14,22 +15,41 @@
 // padding of the answer line, the log's entries and the names a screen reader hears.
 namespace zelmo::conjugation::texts {
 
-inline const QString plusInvitation =
-    QStringLiteral(" If you want to practise with an extended variant  of this exercise, click "
-                   "the \"Plus\" button:");
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Conjugation)
+};
+
+//: Beside the Plus button, 185 px wide, up to four lines.
+inline QString plusInvitation()
+{
+    return Words::tr(" If you want to practise with an extended variant  of this exercise, click "
+                     "the \"Plus\" button:");
+}
+// The counters' captions are Hungarian words the exercise teaches, in every language.
 inline const QString rightCaption = QStringLiteral("Helyes:"); // right
 inline const QString errorCaption = QStringLiteral("Hiba:");   // error
 
-inline const QString complete =
-    QStringLiteral("The exercise has been accomplished. If you want to restart it, click the "
-                   "\"Restart\" button.");
+//: The box that ends a run. "Restart" names the button.
+inline QString complete()
+{
+    return Words::tr("The exercise has been accomplished. If you want to restart it, click the "
+                     "\"Restart\" button.");
+}
 
-// The heading as built, as the window opens, and for a choice: its sub-exercise, the fixed
-// words, ": ", its pronoun and ")".
-inline const QString headingWords =
-    QStringLiteral("Put in the correct suffixes (definite conjugation");
-inline const QString builtHeading = QStringLiteral("1. ") + headingWords + QStringLiteral(").");
-inline const QString openingHeading = QStringLiteral("1. ") + headingWords + QStringLiteral("):");
+// The heading as built, as the window opens, and for a choice: its sub-exercise, the task, and
+// the pronoun of the person chosen.
+//: Heading, 473 px wide, wrapped; %1 is the exercise's number, "1. ".
+inline QString builtHeading()
+{
+    return Words::tr("%1Put in the correct suffixes (definite conjugation).")
+        .arg(QStringLiteral("1. "));
+}
+//: Heading as the window opens, 473 px wide, wrapped; %1 is the exercise's number, "1. ".
+inline QString openingHeading()
+{
+    return Words::tr("%1Put in the correct suffixes (definite conjugation):")
+        .arg(QStringLiteral("1. "));
+}
 
 // The choice buttons' words, by person: 0 all persons mixed, 1 én ... 6 ők.
 struct ChoiceWords {
@@ -50,14 +70,11 @@ inline constexpr std::array<ChoiceWords, 7> choices{{
 inline QString heading(int person)
 {
     const ChoiceWords& words = choices[std::size_t(person)];
-    return QString::fromUtf16(words.subLabel) + headingWords + QStringLiteral(": ") +
-           QString::fromUtf16(words.pronoun) + QStringLiteral(")");
+    //: Heading after a choice of person, 473 px wide, wrapped; %1 is the sub-exercise, as
+    //: "1a. ", %2 the Hungarian pronoun of the person (empty for all persons).
+    return Words::tr("%1Put in the correct suffixes (definite conjugation: %2)")
+        .arg(QString::fromUtf16(words.subLabel), QString::fromUtf16(words.pronoun));
 }
-
-// The persons as their pictures are spoken: the pronoun, its person and number.
-inline constexpr std::array<const char16_t*, 6> persons{
-    u"én, first person singular", u"te, second person singular", u"ő, third person singular",
-    u"mi, first person plural",   u"ti, second person plural",   u"ők, third person plural"};
 
 // The verb of the item: after one space in the answer box, so that the ending is typed straight
 // after it, and after two above the box; nothing for no item.
@@ -77,43 +94,67 @@ inline QString logEntry(const RightAnswer& right)
 }
 
 // What a screen reader hears of the controls that show no text of their own.
-inline const QString logName = QStringLiteral("Right answers");
-inline const QString answerName = QStringLiteral("Answer");
-inline const QString answerNameFor = QStringLiteral("Answer for "); // then the person
+//: Spoken name of the list of right answers.
+inline QString logName() { return Words::tr("Right answers"); }
 
-// What a screen reader is told where the focus does not say it.
-inline QString person(int person) { return QString::fromUtf16(persons[std::size_t(person - 1)]); }
+// The persons as their pictures are spoken: the pronoun, its person and number.
+inline QString person(int person)
+{
+    const QString pronoun = QString::fromUtf16(choices[std::size_t(person)].pronoun);
+    switch (person) {
+    case 1:
+        //: Spoken name of a person's picture; %1 is the Hungarian pronoun.
+        return Words::tr("%1, first person singular").arg(pronoun);
+    case 2:
+        //: Spoken name of a person's picture; %1 is the Hungarian pronoun.
+        return Words::tr("%1, second person singular").arg(pronoun);
+    case 3:
+        //: Spoken name of a person's picture; %1 is the Hungarian pronoun.
+        return Words::tr("%1, third person singular").arg(pronoun);
+    case 4:
+        //: Spoken name of a person's picture; %1 is the Hungarian pronoun.
+        return Words::tr("%1, first person plural").arg(pronoun);
+    case 5:
+        //: Spoken name of a person's picture; %1 is the Hungarian pronoun.
+        return Words::tr("%1, second person plural").arg(pronoun);
+    default:
+        //: Spoken name of a person's picture; %1 is the Hungarian pronoun.
+        return Words::tr("%1, third person plural").arg(pronoun);
+    }
+}
 
 // A choice button's description, and what choosing it says: "Person: te".
-inline const QString allPersons = QStringLiteral("all persons mixed");
+//: Spoken description of the button 1a-f.
+inline QString allPersons() { return Words::tr("all persons mixed"); }
 inline QString choiceDescription(int person)
 {
-    return person == 0 ? allPersons : texts::person(person);
+    return person == 0 ? allPersons() : texts::person(person);
 }
 inline QString chosen(int person)
 {
-    return QStringLiteral("Person: ") +
-           (person == 0 ? allPersons : QString::fromUtf16(choices[std::size_t(person)].pronoun));
+    //: Spoken when a person is chosen; %1 is the Hungarian pronoun, or "all persons mixed".
+    return Words::tr("Person: %1")
+        .arg(person == 0 ? allPersons() : QString::fromUtf16(choices[std::size_t(person)].pronoun));
 }
 
 // Plus: the verb list it switched to and the counters it shows.
-inline const QString plusChosen = QStringLiteral("Extended verb list. Counters shown: ") +
-                                  rightCaption.chopped(1) + QStringLiteral(", ") +
-                                  errorCaption.chopped(1) + QStringLiteral(".");
+inline QString plusChosen()
+{
+    //: Spoken after Plus; %1 and %2 are the Hungarian captions of the counters, Helyes and Hiba.
+    return Words::tr("Extended verb list. Counters shown: %1, %2.")
+        .arg(rightCaption.chopped(1), errorCaption.chopped(1));
+}
 
-// A right answer: "Right: tudja.", with the counter it changed where the counters show:
-// "Right: tudja. Helyes: 3."
-inline QString right(const QString& answer) { return QStringLiteral("Right: ") + answer + u'.'; }
+// A counter it changed, where the counters show: "Helyes: 3."
 inline QString counted(const QString& caption, int count)
 {
     return caption + u' ' + QString::number(count) + u'.';
 }
 
-// A new item: "ő, third person singular: tud"; after a right answer "Next: " comes before it.
+// A new item: "ő, third person singular: tud".
 inline QString item(int person, const QString& verb)
 {
     return texts::person(person) + QStringLiteral(": ") + verb;
 }
-inline const QString nextItem = QStringLiteral("Next: ");
 
 } // namespace zelmo::conjugation::texts

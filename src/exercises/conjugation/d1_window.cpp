@@ -60,8 +60,8 @@ ExerciseLayout D1Window::layout()
                    .foreColor = 0x00004080,
                    .backColor = white,
                    .text = QStringLiteral(" ") + legendText,
-                   .description = legendDescription},
-        .words = {.complete = texts::complete,
+                   .description = legendDescription()},
+        .words = {.complete = texts::complete(),
                   .completeStyle = MessageStyle::Critical,
                   .completeBeeps = false,
                   .solutionStyle = MessageStyle::Exclamation},
@@ -81,13 +81,13 @@ void D1Window::buildControls()
 {
     QWidget* area = client();
 
-    startButton_ = makeButton(area, QStringLiteral("Command1"), startCaption, twips(0, 0, 975, 495),
-                              buttonFont());
+    startButton_ = makeButton(area, QStringLiteral("Command1"), startCaption(),
+                              twips(0, 0, 975, 495), buttonFont());
     onClick(startButton_, [this] { show(run_.start()); });
-    solutionButton_ = makeButton(area, QStringLiteral("Command4"), solutionCaption,
+    solutionButton_ = makeButton(area, QStringLiteral("Command4"), solutionCaption(),
                                  twips(960, 0, 1095, 495), buttonFont());
     onClick(solutionButton_, [this] { show(run_.solution()); });
-    helpButton_ = makeButton(area, QStringLiteral("Command12"), helpCaption,
+    helpButton_ = makeButton(area, QStringLiteral("Command12"), helpCaption(),
                              twips(2040, 0, 855, 495), buttonFont());
     onClick(helpButton_, [this] { show(run_.help()); });
 
@@ -121,21 +121,21 @@ void D1Window::buildControls()
     }
 
     heading_ =
-        makeLabel(area, QStringLiteral("Label2"), texts::builtHeading, twips(120, 720, 7095, 300),
+        makeLabel(area, QStringLiteral("Label2"), texts::builtHeading(), twips(120, 720, 7095, 300),
                   sansSerif(12), {.backColor = windowBack, .transparent = true});
 
     logBox_ = new TextBox(area, QStringLiteral("Text3"), twips(120, 1320, 9015, 2295),
                           historicFont(QStringLiteral("MS Serif"), 12));
     logBox_->setVerticalScrollBar(true);
     logBox_->setLocked(true);
-    logBox_->setAccessibleName(texts::logName);
+    logBox_->setAccessibleName(texts::logName());
     // The newest entries of the log stay in view.
     logBox_->onChange([this] { logBox_->moveCaretToEnd(); });
 
     verbLabel_ =
         makeLabel(area, QStringLiteral("Label8"), QString(), twips(3360, 3720, 2895, 375),
                   sansSerif(12), {.foreColor = white, .backColor = darkGrey, .border = true});
-    plusInvitation_ = makeLabel(area, QStringLiteral("Label5"), texts::plusInvitation,
+    plusInvitation_ = makeLabel(area, QStringLiteral("Label5"), texts::plusInvitation(),
                                 twips(6360, 3720, 2775, 1095), sansSerif(9.75),
                                 {.foreColor = white,
                                  .backColor = darkGrey,
@@ -161,7 +161,7 @@ void D1Window::buildControls()
         pictureStores_[static_cast<std::size_t>(person - 1)] = image;
     }
 
-    nextButton_ = makeButton(area, QStringLiteral("Command2"), nextCaption,
+    nextButton_ = makeButton(area, QStringLiteral("Command2"), nextCaption(),
                              twips(4200, 4800, 1215, 495), buttonFont());
     nextButton_->setEnabled(false);
     onClick(nextButton_, [this] { show(run_.next(answerBox_->text())); });
@@ -171,11 +171,11 @@ void D1Window::buildControls()
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { followFocus(now); });
     setStepButtons(startButton_, nextButton_);
-    plusButton_ = makeButton(area, QStringLiteral("Command9"), plusCaption,
+    plusButton_ = makeButton(area, QStringLiteral("Command9"), plusCaption(),
                              twips(8040, 4800, 735, 495), buttonFont());
     onClick(plusButton_, [this] {
         show(run_.plus());
-        announce(this, texts::plusChosen);
+        announce(this, texts::plusChosen());
     });
 
     const LabelLook counterCaption{
@@ -238,8 +238,7 @@ void D1Window::speakAnswerBox()
     // The answer box says the form it asks for, the person of the picture, and as its
     // description the counters that show a number.
     const QString person = personPicture_->meaning();
-    answerBox_->setAccessibleName(person.isEmpty() ? texts::answerName
-                                                   : texts::answerNameFor + person);
+    answerBox_->setAccessibleName(person.isEmpty() ? answerName() : answerNameFor(person));
     QStringList counts;
     for (QLabel* counter : {rightCount_, errorCount_})
         if (!counter->isHidden() && !counter->text().isEmpty())
@@ -296,14 +295,15 @@ void D1Window::announceStep(const conjugation::Outcome& outcome, bool answerKeep
     // A right answer, with the counter it changed where the counters show, then the new item.
     QStringList heard;
     if (outcome.logged)
-        heard << texts::right(outcome.logged->answer);
+        heard << rightSpoken(outcome.logged->answer);
     if (outcome.correctCount && !rightCount_->isHidden())
         heard << texts::counted(texts::rightCaption, *outcome.correctCount);
     if (outcome.errorCount && !errorCount_->isHidden())
         heard << texts::counted(texts::errorCaption, *outcome.errorCount);
-    if (outcome.verb && !outcome.verb->isEmpty() && outcome.person && answerKeepsFocus)
-        heard << (outcome.logged ? texts::nextItem : QString()) +
-                     texts::item(*outcome.person, *outcome.verb);
+    if (outcome.verb && !outcome.verb->isEmpty() && outcome.person && answerKeepsFocus) {
+        const QString item = texts::item(*outcome.person, *outcome.verb);
+        heard << (outcome.logged ? nextSpoken(item) : item);
+    }
     if (!heard.isEmpty())
         announce(this, heard.join(u' '));
 }
@@ -337,7 +337,7 @@ void D1Window::showUnderMessage(const conjugation::Outcome& outcome)
 void D1Window::showComingOn(const conjugation::Outcome& outcome)
 {
     if (outcome.heading)
-        setHeading(outcome.heading->opening ? texts::openingHeading
+        setHeading(outcome.heading->opening ? texts::openingHeading()
                                             : texts::heading(outcome.heading->person));
     if (outcome.person) {
         const int person = *outcome.person;

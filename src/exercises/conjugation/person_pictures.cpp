@@ -64,8 +64,9 @@ const Picture& personPicture(int person)
     static const std::array<Picture, 6> pictures = [] {
         std::array<Picture, 6> made;
         for (int index = 0; index < 6; ++index) {
-            made[static_cast<std::size_t>(index)].meaning =
-                QString::fromUtf16(conjugation::texts::persons[static_cast<std::size_t>(index)]);
+            made[static_cast<std::size_t>(index)].meaning = [person = index + 1] {
+                return conjugation::texts::person(person);
+            };
             made[static_cast<std::size_t>(index)].paint = [person = index + 1](QPainter& painter,
                                                                                const QRectF& area) {
                 drawPerson(painter, area, person);

@@ -8,6 +8,7 @@
 
 #include "shell/exercise_texts.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // Everything exercise 4 writes on its window besides the sentences themselves: captions, the
@@ -15,22 +16,44 @@
 // ends in CR LF.
 namespace zelmo::direct_object::texts {
 
-inline const QString task = QStringLiteral("4. Put in the right form of the direct object.");
-inline const QString plusHint = QStringLiteral("If you want to practise with an extended variant "
-                                               "of the selected exercise, click the \"Plus\" "
-                                               "button.");
-inline const QString solutionCaption = QStringLiteral("So&lution");
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(DirectObject)
+};
+
+//: Task of exercise 4, 369 px wide, one line; %1 is the exercise's number.
+inline QString task(int number)
+{
+    return Words::tr("%1. Put in the right form of the direct object.").arg(number);
+}
+//: Beside the Plus button, 337 px wide, up to two lines. "Plus" names the button.
+inline QString plusHint()
+{
+    return Words::tr("If you want to practise with an extended variant of the selected exercise, "
+                     "click the \"Plus\" button.");
+}
+//: Button, 81 px wide. Keep an access key (&) that no other button of the window has.
+inline QString solutionCaption() { return Words::tr("So&lution"); }
 
 // Once pressed, Plus names the set it goes to, without an access key.
 inline QString plusCaptionAfter(ItemSet chosen)
 {
-    return chosen == ItemSet::Extended ? QStringLiteral("Base") : QStringLiteral("Plus");
+    return chosen == ItemSet::Extended
+               //: The Plus button once the extended set is chosen: back to the base set,
+               //: 65 px wide, without an access key.
+               ? Words::tr("Base")
+               //: The same button once the base set is chosen again, 65 px wide, without an
+               //: access key.
+               : Words::tr("Plus");
 }
 
-inline const QString capitalWarning = QStringLiteral("Attention to capital letters!");
-// "the\"Restart\"" as stored, without the space.
-inline const QString complete = QStringLiteral("The exercise has been accomplished. If you want to "
-                                               "restart it, click the\"Restart\" button.");
+//: The box after a right answer whose capital letter the program put right.
+inline QString capitalWarning() { return Words::tr("Attention to capital letters!"); }
+//: The box that ends a run. "Restart" names the button.
+inline QString complete()
+{
+    return Words::tr("The exercise has been accomplished. If you want to restart it, click "
+                     "the\"Restart\" button.");
+}
 
 inline const QString lineBreak = QStringLiteral("\r\n");
 
@@ -50,10 +73,12 @@ inline QString transcriptLine(const Item& item, bool closing)
 
 // What the boxes are spoken by. The answer box says the whole item: the cue and the sentence
 // around the gap.
-inline const QString transcriptName = QStringLiteral("Finished sentences");
-inline const QString beginningName = QStringLiteral("Beginning of the sentence");
-inline const QString endingName = QStringLiteral("End of the sentence");
-inline const QString answerName = QStringLiteral("Answer");
+//: Spoken name of the box of the sentences answered.
+inline QString transcriptName() { return Words::tr("Finished sentences"); }
+//: Spoken name of the box before the gap.
+inline QString beginningName() { return Words::tr("Beginning of the sentence"); }
+//: Spoken name of the box after the gap.
+inline QString endingName() { return Words::tr("End of the sentence"); }
 // The item as it is heard: the cue, then the sentence with the gap.
 inline QString spokenItem(const Item& item)
 {
@@ -61,23 +86,15 @@ inline QString spokenItem(const Item& item)
         .arg(item.cue.toString().trimmed(), item.start.toString().trimmed(),
              item.end.toString().trimmed());
 }
-inline QString answerNameFor(const Item& item)
-{
-    return QStringLiteral("Answer for ") + spokenItem(item);
-}
 
-// What is announced where the focus does not move: a right answer with what it was, the next
-// item, the set Plus and Base switch to.
-inline QString rightSpoken(const Item& answered)
-{
-    return QStringLiteral("Right: %1.").arg(answered.key.toString());
-}
-inline QString nextSpoken(const Item& item) { return QStringLiteral("Next: ") + spokenItem(item); }
+// What is announced where the focus does not move: the set Plus and Base switch to.
 inline QString setSpoken(ItemSet chosen)
 {
     return chosen == ItemSet::Extended
-               ? QStringLiteral("Extended set: %1 sentences at random.").arg(itemCount)
-               : QStringLiteral("Base set: %1 sentences in order.").arg(baseSetLast + 1);
+               //: Spoken after Plus; %n is the number of sentences.
+               ? Words::tr("Extended set: %n sentences at random.", nullptr, itemCount)
+               //: Spoken after Base; %n is the number of sentences.
+               : Words::tr("Base set: %n sentences in order.", nullptr, baseSetLast + 1);
 }
 
 } // namespace zelmo::direct_object::texts

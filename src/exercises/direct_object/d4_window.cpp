@@ -59,8 +59,8 @@ ExerciseLayout D4Window::layout()
                    .foreColor = 0x00000000,
                    .backColor = white,
                    .text = legendText,
-                   .description = legendDescription},
-        .words = {.complete = texts::complete,
+                   .description = legendDescription()},
+        .words = {.complete = texts::complete(),
                   .completeStyle = MessageStyle::Critical,
                   .completeBeeps = true,
                   .solutionStyle = MessageStyle::Information},
@@ -86,11 +86,11 @@ void D4Window::buildControls()
     background_->lower();
     area->installEventFilter(this);
 
-    startButton_ = makeButton(area, QStringLiteral("Command1"), startCaption,
+    startButton_ = makeButton(area, QStringLiteral("Command1"), startCaption(),
                               twips(0, 0, 1215, 495), buttonFont());
-    solutionButton_ = makeButton(area, QStringLiteral("Command8"), texts::solutionCaption,
+    solutionButton_ = makeButton(area, QStringLiteral("Command8"), texts::solutionCaption(),
                                  twips(1200, 0, 1215, 495), buttonFont());
-    helpButton_ = makeButton(area, QStringLiteral("Command4"), helpCaption,
+    helpButton_ = makeButton(area, QStringLiteral("Command4"), helpCaption(),
                              twips(2400, 0, 1215, 495), buttonFont());
 
     const LabelLook onWindow{.foreColor = white, .backColor = windowColor, .transparent = true};
@@ -99,7 +99,7 @@ void D4Window::buildControls()
 
     transcriptBox_ =
         new TextBox(area, QStringLiteral("Text4"), twips(240, 960, 8775, 2295), serif12());
-    transcriptBox_->setAccessibleName(texts::transcriptName);
+    transcriptBox_->setAccessibleName(texts::transcriptName());
     transcriptBox_->setTextAlignment(Qt::AlignHCenter);
     transcriptBox_->setVerticalScrollBar(true);
     transcriptBox_->setBackColor(vbColor(0x00C0FFC0));
@@ -113,29 +113,29 @@ void D4Window::buildControls()
 
     beginningBox_ =
         new TextBox(area, QStringLiteral("Text2"), twips(120, 3960, 3135, 405), formFont);
-    beginningBox_->setAccessibleName(texts::beginningName);
+    beginningBox_->setAccessibleName(texts::beginningName());
     beginningBox_->setTextAlignment(Qt::AlignRight);
     answerBox_ = new TextBox(area, QStringLiteral("Text1"), twips(3240, 3960, 3135, 405), formFont);
-    answerBox_->setAccessibleName(texts::answerName);
+    answerBox_->setAccessibleName(answerName());
     answerBox_->setTextAlignment(Qt::AlignHCenter);
     endingBox_ = new TextBox(area, QStringLiteral("Text3"), twips(6360, 3960, 2775, 405), formFont);
-    endingBox_->setAccessibleName(texts::endingName);
+    endingBox_->setAccessibleName(texts::endingName());
     endingBox_->setLocked(true);
 
-    nextButton_ = makeButton(area, QStringLiteral("Command2"), nextCaption,
+    nextButton_ = makeButton(area, QStringLiteral("Command2"), nextCaption(),
                              twips(4080, 4440, 1215, 495), formFont);
     nextButton_->setEnabled(false);
     setDefaultButton(nextButton_);
     setStepButtons(startButton_, nextButton_);
 
-    plusHint_ = makeLabel(area, QStringLiteral("Label1"), texts::plusHint,
+    plusHint_ = makeLabel(area, QStringLiteral("Label1"), texts::plusHint(),
                           twips(3120, 4920, 5055, 615), buttonFont(),
                           {.foreColor = 0x00C0FFFF,
                            .backColor = 0x00400000,
                            .border = true,
                            .alignment = Qt::AlignCenter});
-    plusButton_ = makeButton(area, QStringLiteral("Plus"), plusCaption, twips(8160, 4920, 975, 495),
-                             formFont);
+    plusButton_ = makeButton(area, QStringLiteral("Plus"), plusCaption(),
+                             twips(8160, 4920, 975, 495), formFont);
 
     onClick(startButton_, [this] { showStep(run_.start()); });
     onClick(nextButton_,
@@ -185,7 +185,7 @@ bool D4Window::eventFilter(QObject* watched, QEvent* event)
 void D4Window::load()
 {
     ExerciseWindow::load();
-    taskLabel_->setText(texts::task);
+    taskLabel_->setText(texts::task(number()));
     showStep(run_.load());
 }
 
@@ -217,10 +217,10 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
     const bool rightBeforeBox =
         outcome.transcribed && (outcome.capitalWarning || bool(outcome.message));
     if (rightBeforeBox)
-        announce(this, texts::rightSpoken(items[std::size_t(outcome.transcribed->item)]));
+        announce(this, rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString()));
     if (outcome.capitalWarning) {
         beep();
-        msgBox(texts::capitalWarning, MessageStyle::Exclamation, shared().titleText);
+        msgBox(texts::capitalWarning(), MessageStyle::Exclamation, shared().titleText);
     }
     if (outcome.nextDefault == true)
         setDefaultButton(nextButton_);
@@ -245,12 +245,13 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         cueLabel_->setText(item.cue.toString());
         beginningBox_->setText(item.start.toString());
         endingBox_->setText(texts::shownEnding(item, outcome.sentence->firstOfRun));
-        answerBox_->setAccessibleName(texts::answerNameFor(item));
+        answerBox_->setAccessibleName(answerNameFor(texts::spokenItem(item)));
         // Where the focus does not go anew into the answer box, the item is announced: after a
         // right answer, with the answer; after Start pressed by its access key from the box.
         if (outcome.transcribed && !rightBeforeBox)
-            announce(this, texts::rightSpoken(items[std::size_t(outcome.transcribed->item)]) +
-                               QLatin1Char(' ') + texts::nextSpoken(item));
+            announce(this,
+                     rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString()) +
+                         QLatin1Char(' ') + nextSpoken(texts::spokenItem(item)));
         else if (!outcome.transcribed && startTookFocusFromAnswer_)
             announce(this, texts::spokenItem(item));
     }
@@ -258,7 +259,7 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         cueLabel_->setText(QString());
         beginningBox_->setText(QString());
         endingBox_->setText(QString());
-        answerBox_->setAccessibleName(texts::answerName);
+        answerBox_->setAccessibleName(answerName());
     }
     if (outcome.nextDefault == false)
         setDefaultButton(nullptr);

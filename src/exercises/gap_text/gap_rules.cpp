@@ -79,13 +79,14 @@ bool divided(const QStringList& words) { return !words.isEmpty() && words.back()
 
 } // namespace
 
-QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int gap)
+QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int gap,
+                const GapNameWords& names)
 {
     const std::vector<Box> boxes = inReadingOrder(material);
     const auto wordsAt = [&](std::size_t at) {
         const Box& box = boxes[at];
         return box.piece < 0
-                   ? QStringList{gapMark}
+                   ? QStringList{names.gap}
                    : pieceTexts.value(box.piece).simplified().split(u' ', Qt::SkipEmptyParts);
     };
     // What a piece beside the gap says: a word divided at a line end is said whole, and a mark
@@ -114,12 +115,12 @@ QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int 
         const std::size_t index = std::size_t(at - boxes.begin());
         if (index > 0)
             spoken << said(index - 1);
-        spoken << gapMark;
+        spoken << names.gap;
         if (index + 1 < boxes.size())
             spoken << said(index + 1);
     }
     spoken.removeAll(QString());
-    return QStringLiteral("Gap %1: ").arg(gap + 1) + spoken.join(u' ');
+    return names.name.arg(QString::number(gap + 1), spoken.join(u' '));
 }
 
 } // namespace zelmo

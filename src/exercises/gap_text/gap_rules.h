@@ -28,13 +28,18 @@ QString replacedBySpace(const QString& text, const QString& find);
 // both sides are compared in Unicode NFC.
 bool isRightForm(const QString& gapText, const QString& expected);
 
+// The words of a gap's spoken name, in the interface language.
+struct GapNameWords {
+    QString name; // "Gap %1: %2": the gap's number from 1, then the text around it
+    QString gap;  // "gap": the word that stands for a gap in that text
+};
+
 // What a screen reader calls gap `gap` (from 0): "Gap 3: <text before> gap <text after>", with the
 // pieces beside it as the text reads, rows from the top and each row from the left, and "gap"
 // for this gap and any gap beside it. A word divided at a line end is said whole; a punctuation
 // mark that stands on its own beside the gap is left out. `pieceTexts` are what the pieces show
 // now, by piece number.
-inline const QString gapMark = QStringLiteral("gap");
-
-QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int gap);
+QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int gap,
+                const GapNameWords& words);
 
 } // namespace zelmo

@@ -88,8 +88,8 @@ ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
                    .foreColor = 0x00C0FFFF,
                    .backColor = 0x00404040,
                    .text = legendText,
-                   .description = legendDescription},
-        .words = {.complete = gapTexts::completed,
+                   .description = legendDescription()},
+        .words = {.complete = gapTexts::completed(),
                   .completeStyle = MessageStyle::Critical,
                   .completeBeeps = false,
                   .solutionStyle = MessageStyle::Exclamation},
@@ -106,19 +106,19 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
     QWidget* area = client();
 
     startButton_ =
-        makeButton(area, u"Command1"_s, startCaption, twips(0, 0, 1095, 495), buttonFont());
+        makeButton(area, u"Command1"_s, startCaption(), twips(0, 0, 1095, 495), buttonFont());
     onClick(startButton_, [this] { presentStep(run_.start()); });
     QPushButton* solutionButton =
-        makeButton(area, u"Command4"_s, solutionCaption, twips(1080, 0, 1095, 495), buttonFont());
+        makeButton(area, u"Command4"_s, solutionCaption(), twips(1080, 0, 1095, 495), buttonFont());
     onClick(solutionButton, [this] { presentStep(run_.solution()); });
     QPushButton* helpButton =
-        makeButton(area, u"Command9"_s, helpCaption, twips(2160, 0, 1095, 495), buttonFont());
+        makeButton(area, u"Command9"_s, helpCaption(), twips(2160, 0, 1095, 495), buttonFont());
     onClick(helpButton, [this] { presentStep(run_.help()); });
 
     taskLabel_ = makeLabel(area, u"Label2"_s, QString(), twips(240, 600, 5175, 375), font(),
                            {.foreColor = 0x00000000, .backColor = 0x00F0F0F0, .transparent = true});
-    subjectList_ =
-        makeDropDown(area, u"Combo1"_s, gapTexts::subjectList, look.comboPlace, font(), 0x0000C000);
+    subjectList_ = makeDropDown(area, u"Combo1"_s, gapTexts::subjectList(), look.comboPlace, font(),
+                                0x0000C000);
     onChoose(subjectList_, [this] {
         const QString item = subjectList_->currentText();
         presentStep(run_.chooseSubject(item), gapTexts::subjectChosen(item));
@@ -159,7 +159,7 @@ GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& 
 
     nameGaps();
 
-    nextButton_ = makeButton(area, u"Command2"_s, nextCaption, look.nextPlace, buttonFont());
+    nextButton_ = makeButton(area, u"Command2"_s, nextCaption(), look.nextPlace, buttonFont());
     nextButton_->setEnabled(false);
     setDefaultButton(nextButton_);
     onClick(nextButton_, [this] { presentStep(run_.next(currentGapText())); });
@@ -212,7 +212,7 @@ void GapTextWindow::load()
         subjectList_->addItem(subject.item);
     subjectList_->setCurrentIndex(run_.material().firstSubject);
     setGapColors();
-    taskLabel_->setText(look_.task);
+    taskLabel_->setText(gapTexts::task(number()));
     // Locked, but in their stored colours and with their stored verbs.
     for (TextBox* gap : gaps_)
         gap->setLocked(true);
@@ -325,9 +325,9 @@ QString GapTextWindow::descriptionOf(const QWidget* control) const
         return {};
     switch (run_.lookOf(int(at - gaps_.begin()))) {
     case GapOutcome::Look::Waiting:
-        return gapTexts::notStarted;
+        return gapTexts::notStarted();
     case GapOutcome::Look::Solved:
-        return gapTexts::right;
+        return gapTexts::right();
     case GapOutcome::Look::Open:
         break;
     }
@@ -352,11 +352,12 @@ void GapTextWindow::announceOpenedGap(const GapOutcome& step)
 
 void GapTextWindow::nameGaps()
 {
+    const GapNameWords names = gapTexts::gapNameWords();
     QStringList texts;
     for (const TextBox* piece : pieces_)
         texts << piece->text();
     for (std::size_t i = 0; i < gaps_.size(); ++i)
-        gaps_[i]->setAccessibleName(gapName(run_.material(), texts, int(i)));
+        gaps_[i]->setAccessibleName(gapName(run_.material(), texts, int(i), names));
 }
 
 void GapTextWindow::showGap(const GapOutcome::GapChange& change)

@@ -46,7 +46,6 @@ ExerciseLayout gapWindowLayout(const GapWindowFrame& own);
 
 // What the two gap windows lay out and do differently besides their material.
 struct GapWindowLook {
-    QString task;         // Label2, set at load
     QRect comboPlace;     // Combo1, in pixels
     QRect nextPlace;      // Command2, in pixels
     FrameLines frame;     // Line1..Line4

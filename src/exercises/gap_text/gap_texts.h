@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "gap_rules.h"
 #include "shell/exercise_texts.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The words of the gap windows that their runs do not know: the captions of their own buttons,
@@ -12,30 +14,57 @@
 // Start's captions and the Solution and Help boxes are the frame's (shell/exercise_texts.h).
 namespace zelmo::gapTexts {
 
-// What the subject list chooses, as a screen reader names it.
-inline const QString subjectList = QStringLiteral("Subject");
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(GapText)
+};
 
-inline const QString completed =
-    QStringLiteral("You have completed the exercise. If you want to restart it, click the "
-                   "\"Restart\" button.");
+//: Spoken name of the list that chooses the subject.
+inline QString subjectList() { return Words::tr("Subject"); }
+
+//: The box that ends a run of exercise 2 or 3. "Restart" names the button.
+inline QString completed()
+{
+    return Words::tr("You have completed the exercise. If you want to restart it, click the "
+                     "\"Restart\" button.");
+}
+
+//: Task of exercises 2 and 3, 345 px wide, one line; %1 is the exercise's number.
+inline QString task(int number)
+{
+    return Words::tr("%1. Put in the missing suffixes.").arg(number);
+}
 
 // Heard, not seen: what a gap that is locked says besides its text, and what a step says.
-inline const QString notStarted = QStringLiteral("not started"); // locked until Start
-inline const QString right = QStringLiteral("right");            // accepted
+//: Spoken description of a gap that is locked until Start.
+inline QString notStarted() { return Words::tr("not started"); }
+//: Spoken description of a gap answered right.
+inline QString right() { return Words::tr("right"); }
 // `gap` counts from 0; the learner hears it from 1, as the gaps' names say it.
 inline QString gapRight(int gap, const QString& form)
 {
-    return QStringLiteral("Gap %1 right: %2.").arg(gap + 1).arg(form);
+    //: Spoken when a gap is answered right; %1 is its number, %2 the form.
+    return Words::tr("Gap %1 right: %2.").arg(QString::number(gap + 1), form);
 }
 inline QString gapAlreadyRight(int gap, const QString& form)
 {
-    return QStringLiteral("Gap %1 already right: %2.").arg(gap + 1).arg(form);
+    //: Spoken when the focus comes back to a gap answered right; %1 is its number, %2 the form.
+    return Words::tr("Gap %1 already right: %2.").arg(QString::number(gap + 1), form);
 }
-inline QString subjectChosen(const QString& item) { return QStringLiteral("Subject: ") + item; }
+//: Spoken when a subject is chosen; %1 is the subject, in Hungarian.
+inline QString subjectChosen(const QString& item) { return Words::tr("Subject: %1").arg(item); }
 // A gap opened where the focus already is: its name, then what it holds.
 inline QString gapOpened(const QString& name, const QString& text)
 {
     return name + QStringLiteral(", ") + text;
+}
+
+// The words a gap's spoken name is made of.
+inline GapNameWords gapNameWords()
+{
+    //: Spoken name of a gap: %1 is its number, %2 the text around it, with "gap" in its place.
+    return {.name = Words::tr("Gap %1: %2"),
+            //: The word that stands for a gap in the text a gap's spoken name reads.
+            .gap = Words::tr("gap")};
 }
 
 } // namespace zelmo::gapTexts

@@ -28,7 +28,6 @@ ExerciseLayout D3Window::layout()
 GapWindowLook D3Window::look()
 {
     return {
-        .task = u"3. Put in the missing suffixes."_s,
         .comboPlace = twips(4440, 600, 2295, 420),
         .nextPlace = twips(4080, 4440, 1095, 495),
         .frame = {.left = 120, .top = 1080, .right = 9120, .bottom = 3600},

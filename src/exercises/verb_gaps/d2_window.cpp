@@ -29,7 +29,6 @@ ExerciseLayout D2Window::layout()
 GapWindowLook D2Window::look()
 {
     return {
-        .task = u"2. Put in the missing suffixes."_s,
         .comboPlace = twips(5280, 600, 1455, 420),
         .nextPlace = twips(3960, 3840, 1095, 495),
         .frame = {.left = 0, .top = 1320, .right = 9240, .bottom = 3480},

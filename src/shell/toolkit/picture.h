@@ -15,8 +15,9 @@ namespace zelmo {
 
 struct Picture {
     std::function<void(QPainter&, const QRectF&)> paint;
-    // What the picture shows, as a screen reader says it; empty for a decoration.
-    QString meaning = {};
+    // What the picture shows, as a screen reader says it, in the interface language of the moment;
+    // none for a decoration.
+    std::function<QString()> meaning = {};
 };
 
 // A picture box or image: shows a picture stretched to its size, or nothing. Pictures are compared
@@ -32,7 +33,10 @@ public:
     void clearPicture() { setPicture(nullptr); }
 
     // The meaning of the picture shown, the name a screen reader speaks; empty for none.
-    QString meaning() const { return picture_ ? picture_->meaning : QString(); }
+    QString meaning() const
+    {
+        return picture_ && picture_->meaning ? picture_->meaning() : QString();
+    }
 
     // A filled background (a picture box); an image has none.
     void setBackground(const QColor& color);
