@@ -6,17 +6,17 @@
     <message>
         <source>no display found: run Zelmo in a graphical session, or set DISPLAY for X11, or WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland for Wayland</source>
         <extracomment>On the terminal; DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Display gefunden: Starten Sie Zelmo in einer grafischen Sitzung oder setzen Sie DISPLAY für X11 bzw. WAYLAND_DISPLAY und QT_QPA_PLATFORM=wayland für Wayland</translation>
     </message>
     <message>
         <source>cannot write the help: %1</source>
         <extracomment>On the terminal when the help cannot be written; %1 says why (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Hilfe kann nicht ausgegeben werden: %1</translation>
     </message>
     <message>
         <source>cannot write the version: %1</source>
         <extracomment>On the terminal when the version cannot be written; %1 says why (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Version kann nicht ausgegeben werden: %1</translation>
     </message>
     <message>
         <source>Qt&apos;s standard options work as well, for instance -platform NAME (xcb, wayland, offscreen),
@@ -32,57 +32,71 @@ Exit status: 0 when the program was ended from its menu or printed the help or t
 version could not be written), 2 for a wrong option or argument.
 </source>
         <extracomment>The end of --help, after Qt&apos;s list of the options. The options and their values stay as they are; keep the lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardoptionen von Qt stehen ebenfalls zur Verfügung, zum Beispiel
+-platform NAME (xcb, wayland, offscreen), -style NAME, -stylesheet FILE,
+-reverse und unter X11 -display DISPLAY.
+
+Kurzoptionen lassen sich zusammenfassen: -hv steht für -h -v.
+
+Ohne --language bestimmen die Sprachen des Systems die Sprache (LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG); Englisch, wenn Zelmo keine davon anbietet.
+
+Exit-Status: 0, wenn das Programm über sein Menü beendet wurde oder die Hilfe
+oder die Version ausgegeben hat; 1, wenn kein Display geöffnet werden konnte
+oder das Plattform-Plugin nicht starten konnte (oder die Hilfe oder die
+Version nicht ausgegeben werden konnte); 2 bei einer falschen Option oder
+einem falschen Argument.
+</translation>
     </message>
     <message>
         <source>cannot open display %1</source>
         <extracomment>On the terminal; %1 is the X11 display, as &quot;:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Display %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>cannot connect to the Wayland display %1</source>
         <extracomment>On the terminal; %1 is the Wayland display, as &quot;wayland-0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Verbindung zum Wayland-Display %1 möglich</translation>
     </message>
     <message>
         <source>there is no Qt platform plugin named &quot;%1&quot;; the ones installed are: %2</source>
         <extracomment>On the terminal; %1 is the plugin asked for, %2 the list of those installed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Qt-Plattform-Plugin namens „%1“; installiert sind: %2</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
         <extracomment>Description of --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
     </message>
     <message>
         <source>Shows the version of Zelmo and exits.</source>
         <extracomment>Description of --version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version von Zelmo an und beendet das Programm.</translation>
     </message>
     <message>
         <source>Speaks this language instead of the system&apos;s: %1.</source>
         <extracomment>Description of --language; %1 lists the codes of the languages Zelmo has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet diese Sprache statt der Systemsprache: %1.</translation>
     </message>
     <message>
         <source>code</source>
         <extracomment>The value of --language in the help, as in &quot;--language &lt;code&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Zelmo: drills on the Hungarian verb and the direct object, for learners of Hungarian.</source>
         <extracomment>The first line of --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelmo: Übungen zum ungarischen Verb und zum direkten Objekt für Ungarischlernende.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>On the terminal; %1 is the argument, which is no option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the languages are: %2</source>
         <extracomment>On the terminal; %1 is the code asked for, %2 the list of the codes Zelmo has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Sprache „%1“; verfügbar sind: %2</translation>
     </message>
 </context>
 <context>
@@ -90,77 +104,77 @@ version could not be written), 2 for a wrong option or argument.
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click the &quot;Plus&quot; button:</source>
         <extracomment>Beside the Plus button, 185 px wide, up to four lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Für eine erweiterte Variante dieser Übung klicken Sie auf „Plus“:</translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
         <extracomment>The box that ends a run. &quot;Restart&quot; names the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung ist abgeschlossen. Wenn Sie sie wiederholen möchten, klicken Sie auf „Neustart“.</translation>
     </message>
     <message>
         <source>%1Put in the correct suffixes (definite conjugation).</source>
         <extracomment>Heading, 473 px wide, wrapped; %1 is the exercise&apos;s number, &quot;1. &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1Ergänzen Sie die Endungen (bestimmte Konjugation).</translation>
     </message>
     <message>
         <source>%1Put in the correct suffixes (definite conjugation):</source>
         <extracomment>Heading as the window opens, 473 px wide, wrapped; %1 is the exercise&apos;s number, &quot;1. &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1Ergänzen Sie die Endungen (bestimmte Konjugation):</translation>
     </message>
     <message>
         <source>%1Put in the correct suffixes (definite conjugation: %2)</source>
         <extracomment>Heading after a choice of person, 473 px wide, wrapped; %1 is the sub-exercise, as &quot;1a. &quot;, %2 the Hungarian pronoun of the person (empty for all persons).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1Ergänzen Sie die Endungen (bestimmte Konjugation: %2)</translation>
     </message>
     <message>
         <source>Right answers</source>
         <extracomment>Spoken name of the list of right answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten</translation>
     </message>
     <message>
         <source>%1, first person singular</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, erste Person Singular</translation>
     </message>
     <message>
         <source>%1, second person singular</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, zweite Person Singular</translation>
     </message>
     <message>
         <source>%1, third person singular</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, dritte Person Singular</translation>
     </message>
     <message>
         <source>%1, first person plural</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, erste Person Plural</translation>
     </message>
     <message>
         <source>%1, second person plural</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, zweite Person Plural</translation>
     </message>
     <message>
         <source>%1, third person plural</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, dritte Person Plural</translation>
     </message>
     <message>
         <source>all persons mixed</source>
         <extracomment>Spoken description of the button 1a-f.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alle Personen gemischt</translation>
     </message>
     <message>
         <source>Person: %1</source>
         <extracomment>Spoken when a person is chosen; %1 is the Hungarian pronoun, or &quot;all persons mixed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Person: %1</translation>
     </message>
     <message>
         <source>Extended verb list. Counters shown: %1, %2.</source>
         <extracomment>Spoken after Plus; %1 and %2 are the Hungarian captions of the counters, Helyes and Hiba.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Verbliste. Angezeigte Zähler: %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -168,64 +182,66 @@ version could not be written), 2 for a wrong option or argument.
     <message>
         <source>%1. Put in the right form of the direct object.</source>
         <extracomment>Task of exercise 4, 369 px wide, one line; %1 is the exercise&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Setzen Sie das direkte Objekt richtig ein.</translation>
     </message>
     <message>
         <source>If you want to practise with an extended variant of the selected exercise, click the &quot;Plus&quot; button.</source>
         <extracomment>Beside the Plus button, 337 px wide, up to two lines. &quot;Plus&quot; names the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Für eine erweiterte Variante der gewählten Übung klicken Sie auf „Plus“.</translation>
     </message>
     <message>
         <source>So&amp;lution</source>
         <extracomment>Button, 81 px wide. Keep an access key (&amp;) that no other button of the window has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösung</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The Plus button once the extended set is chosen: back to the base set, 65 px wide, without an access key.</extracomment>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The same button once the base set is chosen again, 65 px wide, without an access key.</extracomment>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Attention to capital letters!</source>
         <extracomment>The box after a right answer whose capital letter the program put right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Achten Sie auf die Großschreibung!</translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the&quot;Restart&quot; button.</source>
         <extracomment>The box that ends a run. &quot;Restart&quot; names the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung ist abgeschlossen. Wenn Sie sie wiederholen möchten, klicken Sie auf „Neustart“.</translation>
     </message>
     <message>
         <source>Finished sentences</source>
         <extracomment>Spoken name of the box of the sentences answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vervollständigte Sätze</translation>
     </message>
     <message>
         <source>Beginning of the sentence</source>
         <extracomment>Spoken name of the box before the gap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satzanfang</translation>
     </message>
     <message>
         <source>End of the sentence</source>
         <extracomment>Spoken name of the box after the gap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satzende</translation>
     </message>
     <message numerus="yes">
         <source>Extended set: %n sentences at random.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Erweiterte Variante: %n Satz in zufälliger Reihenfolge.</numerusform>
+            <numerusform>Erweiterte Variante: %n Sätze in zufälliger Reihenfolge.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Base set: %n sentences in order.</source>
         <extracomment>Spoken after Base; %n is the number of sentences.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Basisvariante: %n Satz der Reihe nach.</numerusform>
+            <numerusform>Basisvariante: %n Sätze der Reihe nach.</numerusform>
         </translation>
     </message>
 </context>
@@ -234,96 +250,100 @@ version could not be written), 2 for a wrong option or argument.
     <message>
         <source>&amp;Start</source>
         <extracomment>Button, 65 px wide. Keep an access key (&amp;) that no other button of the window has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
         <extracomment>Start once the exercise is done, 65 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neustart</translation>
     </message>
     <message>
         <source>S&amp;olution</source>
         <extracomment>Button of exercises 1 to 3, 73 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösung</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Button, 57 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
         <extracomment>Button that goes back to the menu, 57 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <extracomment>Button that checks the answer, 73 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Plus</source>
         <extracomment>Button that switches to the extended list, 49 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus</translation>
     </message>
     <message>
         <source>&amp;Char</source>
         <extracomment>Button that shows the legend of the accented letters, 49 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasten</translation>
     </message>
     <message>
         <source>Go to exercise:</source>
         <extracomment>Label before the numbered buttons, 129 px wide, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zur Übung:</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <extracomment>Menu of every exercise window. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>On&amp;Top</source>
         <extracomment>Item of the Options menu: the window stays above the others. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
     <message>
         <source>The correct solution is: %1</source>
         <extracomment>The Solution box; %1 is the expected Hungarian form.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Lösung lautet: %1</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
         <extracomment>Help of exercises 2 and 3. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Start“ und tragen Sie Ihre Lösung in eine beliebige Lücke ein. Drücken Sie dann die Eingabetaste. Fahren Sie so fort.<byte value="xd"/>
+<byte value="xd"/>
+Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingeben, klicken Sie auf „Tasten“. Um diese Hinweise wieder auszublenden, klicken Sie noch einmal darauf.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
         <extracomment>Help of exercises 1 and 4. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Start“ und tragen Sie Ihre Lösung in die Lücke ein. Drücken Sie dann die Eingabetaste. Fahren Sie so fort.<byte value="xd"/>
+<byte value="xd"/>
+Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingeben, klicken Sie auf „Tasten“. Um diese Hinweise wieder auszublenden, klicken Sie noch einmal darauf.</translation>
     </message>
     <message>
         <source>Answer</source>
         <extracomment>Spoken name of an empty answer box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Answer for %1</source>
         <extracomment>Spoken name of the answer box; %1 is what it asks for (a person, or a sentence with a gap).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antwort für %1</translation>
     </message>
     <message>
         <source>Right: %1.</source>
         <extracomment>Spoken after a right answer; %1 is the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtig: %1.</translation>
     </message>
     <message>
         <source>Next: %1</source>
         <extracomment>Spoken before the next item; %1 is the item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes: %1</translation>
     </message>
 </context>
 <context>
@@ -331,22 +351,23 @@ If you want to see how to type the special Hungarian characters (á, é etc.) on
     <message>
         <source>Put in the correct suffixes.                         (Definite conjugation)</source>
         <extracomment>Beside button 1 of the menu, 257 px wide, two lines. The spaces push the part in brackets onto the second line; a translation may break it its own way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergänzen Sie die Endungen.
+(Bestimmte Konjugation)</translation>
     </message>
     <message>
         <source>Fill in the gaps with the proper verbs.</source>
         <extracomment>Beside button 2 of the menu, 257 px wide, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie die Verben richtig ein.</translation>
     </message>
     <message>
         <source>Fill in the gaps with the proper form of the personal pronouns.</source>
         <extracomment>Beside button 3 of the menu, 265 px wide, two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergänzen Sie die richtigen Formen der Personalpronomen.</translation>
     </message>
     <message>
         <source>Fill in the gaps. (Direct object)</source>
         <extracomment>Beside button 4 of the menu, 209 px wide, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lückentext (direktes Objekt)</translation>
     </message>
 </context>
 <context>
@@ -354,96 +375,96 @@ If you want to see how to type the special Hungarian characters (á, é etc.) on
     <message>
         <source>Subject</source>
         <extracomment>Spoken name of the list that chooses the subject.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subjekt</translation>
     </message>
     <message>
         <source>You have completed the exercise. If you want to restart it, click the &quot;Restart&quot; button.</source>
         <extracomment>The box that ends a run of exercise 2 or 3. &quot;Restart&quot; names the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Übung abgeschlossen. Wenn Sie sie wiederholen möchten, klicken Sie auf „Neustart“.</translation>
     </message>
     <message>
         <source>%1. Put in the missing suffixes.</source>
         <extracomment>Task of exercises 2 and 3, 345 px wide, one line; %1 is the exercise&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Ergänzen Sie die fehlenden Endungen.</translation>
     </message>
     <message>
         <source>not started</source>
         <extracomment>Spoken description of a gap that is locked until Start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht begonnen</translation>
     </message>
     <message>
         <source>right</source>
         <extracomment>Spoken description of a gap answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>richtig</translation>
     </message>
     <message>
         <source>Gap %1 right: %2.</source>
         <extracomment>Spoken when a gap is answered right; %1 is its number, %2 the form.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lücke %1 richtig: %2.</translation>
     </message>
     <message>
         <source>Gap %1 already right: %2.</source>
         <extracomment>Spoken when the focus comes back to a gap answered right; %1 is its number, %2 the form.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lücke %1 schon richtig: %2.</translation>
     </message>
     <message>
         <source>Subject: %1</source>
         <extracomment>Spoken when a subject is chosen; %1 is the subject, in Hungarian.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subjekt: %1</translation>
     </message>
     <message>
         <source>Gap %1: %2</source>
         <extracomment>Spoken name of a gap: %1 is its number, %2 the text around it, with &quot;gap&quot; in its place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lücke %1: %2</translation>
     </message>
     <message>
         <source>gap</source>
         <extracomment>The word that stands for a gap in the text a gap&apos;s spoken name reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lücke</translation>
     </message>
 </context>
 <context>
     <name>Legend</name>
     <message>
         <source>apostrophe</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostroph</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon</translation>
     </message>
     <message>
         <source>grave accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravis</translation>
     </message>
     <message>
         <source>backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>Backslash</translation>
     </message>
     <message>
         <source>left bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>eckige Klammer auf</translation>
     </message>
     <message>
         <source>hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindestrich</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Null</translation>
     </message>
     <message>
         <source>right bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>eckige Klammer zu</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichheitszeichen</translation>
     </message>
     <message>
         <source>%1: %2 key</source>
         <extracomment>The legend as a screen reader says it, one letter after the other: %1 is the letter, %2 the name of the key that types it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Taste %2</translation>
     </message>
 </context>
 <context>
@@ -451,7 +472,7 @@ If you want to see how to type the special Hungarian characters (á, é etc.) on
     <message>
         <source>More information</source>
         <extracomment>Spoken name of the small picture of the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen</translation>
     </message>
 </context>
 <context>
@@ -459,30 +480,30 @@ If you want to see how to type the special Hungarian characters (á, é etc.) on
     <message>
         <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
         <extracomment>The box after a wrong answer, in every exercise.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leider falsch. Versuchen Sie es noch einmal. Achten Sie auch auf die Rechtschreibung.</translation>
     </message>
 </context>
 <context>
     <name>zelmo::Alap</name>
     <message>
         <source>Choose an exercise and click on the icon</source>
-        <extracomment>Heading of the menu, 345 px wide, up to two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading of the menu, one line of 341 px (two lines are 2 px too high).</extracomment>
+        <translation>Übung wählen, Symbol anklicken</translation>
     </message>
     <message>
         <source>&amp;End</source>
         <extracomment>Button that ends the program, 81 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu of the main menu window. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <extracomment>Item of the Help menu: shows the about box. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
 </context>
 <context>
@@ -490,71 +511,72 @@ If you want to see how to type the special Hungarian characters (á, é etc.) on
     <message>
         <source>(Magyar mint idegen nyelv     Hungarian as a foreign language)</source>
         <extracomment>Two lines of the about box, 241 px wide: the subject in Hungarian, then in the interface language (&quot;Magyar mint idegen nyelv&quot; stays as it is).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Magyar mint idegen nyelv     Ungarisch als Fremdsprache)</translation>
     </message>
     <message>
         <source>Magyar mint idegen nyelv, Hungarian as a foreign language.</source>
         <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Magyar mint idegen nyelv, Ungarisch als Fremdsprache.</translation>
     </message>
     <message>
         <source>On the basis of the book: Brevanto  </source>
         <extracomment>One line of the about box, 265 px wide. Brevanto is the name of the textbook.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Grundlage des Lehrbuchs: Brevanto</translation>
     </message>
     <message>
         <source>On the basis of the book: Brevanto.</source>
         <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Grundlage des Lehrbuchs: Brevanto.</translation>
     </message>
     <message>
         <source>Exercises for
 lesson 13</source>
         <extracomment>Two lines of the about box, 97 px wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übungen zu
+Lektion 13</translation>
     </message>
     <message>
         <source>Exercises for lesson 13.</source>
         <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übungen zu Lektion 13.</translation>
     </message>
     <message>
         <source>For more information click here:</source>
         <extracomment>One line of the about box, 185 px wide, before a small picture that is clicked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen hier:</translation>
     </message>
     <message>
         <source>For more information click here.</source>
         <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen: Klicken Sie hier.</translation>
     </message>
     <message>
         <source>  About Zelmo!</source>
         <extracomment>Title of the about box; the two spaces before it stand in the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Über Zelmo!</translation>
     </message>
     <message>
         <source>About Zelmo!</source>
         <extracomment>Title of the box behind the picture of the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über Zelmo!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>Button that closes the about box, 57 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>This program is the first (trial) version of a component of a multimedia software package being developed on the basis of the textbook Brevanto, a textbook of Hungarian for foreigners.</source>
         <extracomment>First paragraph of the information box. Brevanto is the name of the textbook.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm ist die erste (Probe-)Version einer Komponente eines Multimedia-Softwarepakets, das auf der Grundlage von Brevanto entwickelt wird, einem Lehrbuch für Ungarisch als Fremdsprache.</translation>
     </message>
     <message>
         <source>It offers four exercises on the verb and the direct object for lesson 13 of the textbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es enthält vier Übungen zum Verb und zum direkten Objekt für Lektion 13 des Lehrbuchs.</translation>
     </message>
     <message>
         <source>If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Anmerkungen oder Vorschläge haben oder uns einfach mitteilen möchten, dass Sie das Programm verwenden, schreiben Sie mir bitte:</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <source>no display found: run Zelmo in a graphical session, or set DISPLAY for X11, or WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland for Wayland</source>
         <extracomment>On the terminal; DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nem található kijelző: indítsa el a Zelmo programot grafikus munkamenetben, vagy állítsa be X11 esetén a DISPLAY, Wayland esetén a WAYLAND_DISPLAY és a QT_QPA_PLATFORM=wayland változót</translation>
     </message>
     <message>
         <source>cannot write the help: %1</source>
         <extracomment>On the terminal when the help cannot be written; %1 says why (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült kiírni a súgót: %1</translation>
     </message>
     <message>
         <source>cannot write the version: %1</source>
         <extracomment>On the terminal when the version cannot be written; %1 says why (the system&apos;s words).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült kiírni a verziószámot: %1</translation>
     </message>
     <message>
         <source>Qt&apos;s standard options work as well, for instance -platform NAME (xcb, wayland, offscreen),
@@ -32,57 +32,71 @@ Exit status: 0 when the program was ended from its menu or printed the help or t
 version could not be written), 2 for a wrong option or argument.
 </source>
         <extracomment>The end of --help, after Qt&apos;s list of the options. The options and their values stay as they are; keep the lines under 80 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A Qt szokásos kapcsolói is használhatók, például -platform NAME (xcb, wayland,
+offscreen), -style NAME, -stylesheet FILE, -reverse, valamint X11 alatt
+-display DISPLAY.
+
+A rövid kapcsolók összevonhatók: a -hv ugyanaz, mint a -h -v.
+
+--language nélkül a nyelvet a rendszer nyelvi beállításai határozzák meg
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); ha a Zelmo ezek egyikén sem érhető el,
+angolul jelenik meg.
+
+Kilépési kód: 0, ha a programot a menüjéből zárták be, vagy ha a program kiírta
+a súgót vagy a verziószámot; 1, ha nem sikerült megnyitni a kijelzőt vagy
+elindítani a platformbővítményt (illetve kiírni a súgót vagy a verziószámot);
+2 hibás kapcsoló vagy argumentum esetén.
+</translation>
     </message>
     <message>
         <source>cannot open display %1</source>
         <extracomment>On the terminal; %1 is the X11 display, as &quot;:0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült megnyitni a kijelzőt: %1</translation>
     </message>
     <message>
         <source>cannot connect to the Wayland display %1</source>
         <extracomment>On the terminal; %1 is the Wayland display, as &quot;wayland-0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült csatlakozni a Wayland-kijelzőhöz: %1</translation>
     </message>
     <message>
         <source>there is no Qt platform plugin named &quot;%1&quot;; the ones installed are: %2</source>
         <extracomment>On the terminal; %1 is the plugin asked for, %2 the list of those installed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nincs „%1” nevű Qt platformbővítmény; a telepítettek: %2</translation>
     </message>
     <message>
         <source>Shows this help and exits.</source>
         <extracomment>Description of --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiírja ezt a súgót, majd kilép.</translation>
     </message>
     <message>
         <source>Shows the version of Zelmo and exits.</source>
         <extracomment>Description of --version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiírja a Zelmo verziószámát, majd kilép.</translation>
     </message>
     <message>
         <source>Speaks this language instead of the system&apos;s: %1.</source>
         <extracomment>Description of --language; %1 lists the codes of the languages Zelmo has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A rendszer nyelve helyett ezt a nyelvet használja: %1.</translation>
     </message>
     <message>
         <source>code</source>
         <extracomment>The value of --language in the help, as in &quot;--language &lt;code&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kód</translation>
     </message>
     <message>
         <source>Zelmo: drills on the Hungarian verb and the direct object, for learners of Hungarian.</source>
         <extracomment>The first line of --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zelmo: gyakorlófeladatok a magyar igéhez és a tárgyhoz, a magyar nyelv tanulóinak.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>On the terminal; %1 is the argument, which is no option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Váratlan argumentum: „%1”.</translation>
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the languages are: %2</source>
         <extracomment>On the terminal; %1 is the code asked for, %2 the list of the codes Zelmo has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nincs „%1” kódú nyelv; az elérhető nyelvek: %2</translation>
     </message>
 </context>
 <context>
@@ -90,77 +104,77 @@ version could not be written), 2 for a wrong option or argument.
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click the &quot;Plus&quot; button:</source>
         <extracomment>Beside the Plus button, 185 px wide, up to four lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ha a feladat bővített változatával szeretne gyakorolni, kattintson a „Plusz” gombra:</translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
         <extracomment>The box that ends a run. &quot;Restart&quot; names the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A feladat véget ért. Ha újra szeretné kezdeni, kattintson az „Újra” gombra.</translation>
     </message>
     <message>
         <source>%1Put in the correct suffixes (definite conjugation).</source>
         <extracomment>Heading, 473 px wide, wrapped; %1 is the exercise&apos;s number, &quot;1. &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1Írja be a helyes ragokat (tárgyas ragozás).</translation>
     </message>
     <message>
         <source>%1Put in the correct suffixes (definite conjugation):</source>
         <extracomment>Heading as the window opens, 473 px wide, wrapped; %1 is the exercise&apos;s number, &quot;1. &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1Írja be a helyes ragokat (tárgyas ragozás):</translation>
     </message>
     <message>
         <source>%1Put in the correct suffixes (definite conjugation: %2)</source>
         <extracomment>Heading after a choice of person, 473 px wide, wrapped; %1 is the sub-exercise, as &quot;1a. &quot;, %2 the Hungarian pronoun of the person (empty for all persons).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1Írja be a helyes ragokat (tárgyas ragozás: %2)</translation>
     </message>
     <message>
         <source>Right answers</source>
         <extracomment>Spoken name of the list of right answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Helyes válaszok</translation>
     </message>
     <message>
         <source>%1, first person singular</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, egyes szám első személy</translation>
     </message>
     <message>
         <source>%1, second person singular</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, egyes szám második személy</translation>
     </message>
     <message>
         <source>%1, third person singular</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, egyes szám harmadik személy</translation>
     </message>
     <message>
         <source>%1, first person plural</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, többes szám első személy</translation>
     </message>
     <message>
         <source>%1, second person plural</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, többes szám második személy</translation>
     </message>
     <message>
         <source>%1, third person plural</source>
         <extracomment>Spoken name of a person&apos;s picture; %1 is the Hungarian pronoun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, többes szám harmadik személy</translation>
     </message>
     <message>
         <source>all persons mixed</source>
         <extracomment>Spoken description of the button 1a-f.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>minden személy vegyesen</translation>
     </message>
     <message>
         <source>Person: %1</source>
         <extracomment>Spoken when a person is chosen; %1 is the Hungarian pronoun, or &quot;all persons mixed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Személy: %1</translation>
     </message>
     <message>
         <source>Extended verb list. Counters shown: %1, %2.</source>
         <extracomment>Spoken after Plus; %1 and %2 are the Hungarian captions of the counters, Helyes and Hiba.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bővített igelista. Megjelentek a számlálók: %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -168,62 +182,64 @@ version could not be written), 2 for a wrong option or argument.
     <message>
         <source>%1. Put in the right form of the direct object.</source>
         <extracomment>Task of exercise 4, 369 px wide, one line; %1 is the exercise&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Írja be a tárgy helyes alakját.</translation>
     </message>
     <message>
         <source>If you want to practise with an extended variant of the selected exercise, click the &quot;Plus&quot; button.</source>
         <extracomment>Beside the Plus button, 337 px wide, up to two lines. &quot;Plus&quot; names the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ha a kiválasztott feladat bővített változatával szeretne gyakorolni, kattintson a „Plusz” gombra.</translation>
     </message>
     <message>
         <source>So&amp;lution</source>
         <extracomment>Button, 81 px wide. Keep an access key (&amp;) that no other button of the window has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Megoldás</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The Plus button once the extended set is chosen: back to the base set, 65 px wide, without an access key.</extracomment>
+        <translation>Alap</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The same button once the base set is chosen again, 65 px wide, without an access key.</extracomment>
+        <translation>Plusz</translation>
     </message>
     <message>
         <source>Attention to capital letters!</source>
         <extracomment>The box after a right answer whose capital letter the program put right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Figyeljen a nagybetűkre!</translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the&quot;Restart&quot; button.</source>
         <extracomment>The box that ends a run. &quot;Restart&quot; names the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A feladat véget ért. Ha újra szeretné kezdeni, kattintson az „Újra” gombra.</translation>
     </message>
     <message>
         <source>Finished sentences</source>
         <extracomment>Spoken name of the box of the sentences answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Megoldott mondatok</translation>
     </message>
     <message>
         <source>Beginning of the sentence</source>
         <extracomment>Spoken name of the box before the gap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mondat eleje</translation>
     </message>
     <message>
         <source>End of the sentence</source>
         <extracomment>Spoken name of the box after the gap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A mondat vége</translation>
     </message>
     <message numerus="yes">
         <source>Extended set: %n sentences at random.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bővített változat: %n mondat, véletlen sorrendben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Base set: %n sentences in order.</source>
         <extracomment>Spoken after Base; %n is the number of sentences.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alapváltozat: %n mondat, eredeti sorrendben.</numerusform>
         </translation>
     </message>
 </context>
@@ -232,96 +248,100 @@ version could not be written), 2 for a wrong option or argument.
     <message>
         <source>&amp;Start</source>
         <extracomment>Button, 65 px wide. Keep an access key (&amp;) that no other button of the window has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
         <extracomment>Start once the exercise is done, 65 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Új&amp;ra</translation>
     </message>
     <message>
         <source>S&amp;olution</source>
         <extracomment>Button of exercises 1 to 3, 73 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Megoldás</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Button, 57 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sú&amp;gó</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
         <extracomment>Button that goes back to the menu, 57 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vissza</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <extracomment>Button that checks the answer, 73 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tovább</translation>
     </message>
     <message>
         <source>&amp;Plus</source>
         <extracomment>Button that switches to the extended list, 49 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plusz</translation>
     </message>
     <message>
         <source>&amp;Char</source>
         <extracomment>Button that shows the legend of the accented letters, 49 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Betűk</translation>
     </message>
     <message>
         <source>Go to exercise:</source>
         <extracomment>Label before the numbered buttons, 129 px wide, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Másik feladat:</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <extracomment>Menu of every exercise window. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beállítás&amp;ok</translation>
     </message>
     <message>
         <source>On&amp;Top</source>
         <extracomment>Item of the Options menu: the window stays above the others. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mindig &amp;felül</translation>
     </message>
     <message>
         <source>The correct solution is: %1</source>
         <extracomment>The Solution box; %1 is the expected Hungarian form.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A helyes megoldás: %1</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
         <extracomment>Help of exercises 2 and 3. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson a „Start” gombra, és írja be a megoldását valamelyik hézagba. Ezután nyomja le az „Enter” billentyűt, és folytassa.<byte value="xd"/>
+<byte value="xd"/>
+Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezetes betűket (á, é stb.), kattintson a „Betűk” gombra. Ha el szeretné tüntetni ezt a tájékoztatót, kattintson rá ismét.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
         <extracomment>Help of exercises 1 and 4. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson a „Start” gombra, és írja be a megoldását a hézagba. Ezután nyomja le az „Enter” billentyűt, és folytassa.<byte value="xd"/>
+<byte value="xd"/>
+Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezetes betűket (á, é stb.), kattintson a „Betűk” gombra. Ha el szeretné tüntetni ezt a tájékoztatót, kattintson rá ismét.</translation>
     </message>
     <message>
         <source>Answer</source>
         <extracomment>Spoken name of an empty answer box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Válasz</translation>
     </message>
     <message>
         <source>Answer for %1</source>
         <extracomment>Spoken name of the answer box; %1 is what it asks for (a person, or a sentence with a gap).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Válasz ehhez: %1</translation>
     </message>
     <message>
         <source>Right: %1.</source>
         <extracomment>Spoken after a right answer; %1 is the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Helyes: %1.</translation>
     </message>
     <message>
         <source>Next: %1</source>
         <extracomment>Spoken before the next item; %1 is the item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Következik: %1</translation>
     </message>
 </context>
 <context>
@@ -329,22 +349,23 @@ If you want to see how to type the special Hungarian characters (á, é etc.) on
     <message>
         <source>Put in the correct suffixes.                         (Definite conjugation)</source>
         <extracomment>Beside button 1 of the menu, 257 px wide, two lines. The spaces push the part in brackets onto the second line; a translation may break it its own way.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Írja be a helyes ragokat.
+(Tárgyas ragozás)</translation>
     </message>
     <message>
         <source>Fill in the gaps with the proper verbs.</source>
         <extracomment>Beside button 2 of the menu, 257 px wide, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pótolja a hiányzó igéket.</translation>
     </message>
     <message>
         <source>Fill in the gaps with the proper form of the personal pronouns.</source>
         <extracomment>Beside button 3 of the menu, 265 px wide, two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Írja be a személyes névmások megfelelő alakját.</translation>
     </message>
     <message>
         <source>Fill in the gaps. (Direct object)</source>
         <extracomment>Beside button 4 of the menu, 209 px wide, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pótolja a hiányokat. (Tárgy)</translation>
     </message>
 </context>
 <context>
@@ -352,96 +373,96 @@ If you want to see how to type the special Hungarian characters (á, é etc.) on
     <message>
         <source>Subject</source>
         <extracomment>Spoken name of the list that chooses the subject.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alany</translation>
     </message>
     <message>
         <source>You have completed the exercise. If you want to restart it, click the &quot;Restart&quot; button.</source>
         <extracomment>The box that ends a run of exercise 2 or 3. &quot;Restart&quot; names the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elvégezte a feladatot. Ha újra szeretné kezdeni, kattintson az „Újra” gombra.</translation>
     </message>
     <message>
         <source>%1. Put in the missing suffixes.</source>
         <extracomment>Task of exercises 2 and 3, 345 px wide, one line; %1 is the exercise&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Írja be a hiányzó végződéseket.</translation>
     </message>
     <message>
         <source>not started</source>
         <extracomment>Spoken description of a gap that is locked until Start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>még nem indult el</translation>
     </message>
     <message>
         <source>right</source>
         <extracomment>Spoken description of a gap answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>helyes</translation>
     </message>
     <message>
         <source>Gap %1 right: %2.</source>
         <extracomment>Spoken when a gap is answered right; %1 is its number, %2 the form.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. hézag helyesen kitöltve: %2.</translation>
     </message>
     <message>
         <source>Gap %1 already right: %2.</source>
         <extracomment>Spoken when the focus comes back to a gap answered right; %1 is its number, %2 the form.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. hézag már helyesen kitöltve: %2.</translation>
     </message>
     <message>
         <source>Subject: %1</source>
         <extracomment>Spoken when a subject is chosen; %1 is the subject, in Hungarian.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alany: %1</translation>
     </message>
     <message>
         <source>Gap %1: %2</source>
         <extracomment>Spoken name of a gap: %1 is its number, %2 the text around it, with &quot;gap&quot; in its place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. hézag: %2</translation>
     </message>
     <message>
         <source>gap</source>
         <extracomment>The word that stands for a gap in the text a gap&apos;s spoken name reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hézag</translation>
     </message>
 </context>
 <context>
     <name>Legend</name>
     <message>
         <source>apostrophe</source>
-        <translation type="unfinished"></translation>
+        <translation>aposztróf</translation>
     </message>
     <message>
         <source>semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>pontosvessző</translation>
     </message>
     <message>
         <source>grave accent</source>
-        <translation type="unfinished"></translation>
+        <translation>tompa ékezet</translation>
     </message>
     <message>
         <source>backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>fordított perjel</translation>
     </message>
     <message>
         <source>left bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>nyitó szögletes zárójel</translation>
     </message>
     <message>
         <source>hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>kötőjel</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>nulla</translation>
     </message>
     <message>
         <source>right bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>záró szögletes zárójel</translation>
     </message>
     <message>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>egyenlőségjel</translation>
     </message>
     <message>
         <source>%1: %2 key</source>
         <extracomment>The legend as a screen reader says it, one letter after the other: %1 is the letter, %2 the name of the key that types it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 billentyű</translation>
     </message>
 </context>
 <context>
@@ -449,7 +470,7 @@ If you want to see how to type the special Hungarian characters (á, é etc.) on
     <message>
         <source>More information</source>
         <extracomment>Spoken name of the small picture of the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>További információ</translation>
     </message>
 </context>
 <context>
@@ -457,30 +478,30 @@ If you want to see how to type the special Hungarian characters (á, é etc.) on
     <message>
         <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
         <extracomment>The box after a wrong answer, in every exercise.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sajnos nem jó. Próbálja újra! Figyeljen a helyesírásra is!</translation>
     </message>
 </context>
 <context>
     <name>zelmo::Alap</name>
     <message>
         <source>Choose an exercise and click on the icon</source>
-        <extracomment>Heading of the menu, 345 px wide, up to two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading of the menu, one line of 341 px (two lines are 2 px too high).</extracomment>
+        <translation>Kattintson a választott feladat ikonjára</translation>
     </message>
     <message>
         <source>&amp;End</source>
         <extracomment>Button that ends the program, 81 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépés</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu of the main menu window. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Súgó</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <extracomment>Item of the Help menu: shows the about box. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Névjegy...</translation>
     </message>
 </context>
 <context>
@@ -488,71 +509,72 @@ If you want to see how to type the special Hungarian characters (á, é etc.) on
     <message>
         <source>(Magyar mint idegen nyelv     Hungarian as a foreign language)</source>
         <extracomment>Two lines of the about box, 241 px wide: the subject in Hungarian, then in the interface language (&quot;Magyar mint idegen nyelv&quot; stays as it is).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(Magyar mint idegen nyelv)</translation>
     </message>
     <message>
         <source>Magyar mint idegen nyelv, Hungarian as a foreign language.</source>
         <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Magyar mint idegen nyelv.</translation>
     </message>
     <message>
         <source>On the basis of the book: Brevanto  </source>
         <extracomment>One line of the about box, 265 px wide. Brevanto is the name of the textbook.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A Brevanto című tankönyv alapján</translation>
     </message>
     <message>
         <source>On the basis of the book: Brevanto.</source>
         <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A Brevanto című tankönyv alapján.</translation>
     </message>
     <message>
         <source>Exercises for
 lesson 13</source>
         <extracomment>Two lines of the about box, 97 px wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gyakorlatok a
+13. leckéhez</translation>
     </message>
     <message>
         <source>Exercises for lesson 13.</source>
         <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gyakorlatok a 13. leckéhez.</translation>
     </message>
     <message>
         <source>For more information click here:</source>
         <extracomment>One line of the about box, 185 px wide, before a small picture that is clicked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>További információ itt:</translation>
     </message>
     <message>
         <source>For more information click here.</source>
         <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>További információért kattintson ide.</translation>
     </message>
     <message>
         <source>  About Zelmo!</source>
         <extracomment>Title of the about box; the two spaces before it stand in the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Névjegy: Zelmo</translation>
     </message>
     <message>
         <source>About Zelmo!</source>
         <extracomment>Title of the box behind the picture of the about box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Névjegy: Zelmo</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>Button that closes the about box, 57 px wide. Keep an access key (&amp;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>This program is the first (trial) version of a component of a multimedia software package being developed on the basis of the textbook Brevanto, a textbook of Hungarian for foreigners.</source>
         <extracomment>First paragraph of the information box. Brevanto is the name of the textbook.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ez a program egy multimédiás szoftvercsomag egyik részének első (próba)változata. A csomag a Brevanto, a külföldieknek szóló magyar nyelvkönyv alapján készül.</translation>
     </message>
     <message>
         <source>It offers four exercises on the verb and the direct object for lesson 13 of the textbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tankönyv 13. leckéjéhez négy gyakorlatot kínál az igéről és a tárgyról.</translation>
     </message>
     <message>
         <source>If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ha bármilyen megjegyzése vagy javaslata van, vagy csak jelezni szeretné, hogy használja a programot, kérem, írjon nekem:</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@ Alap::Alap()
     QWidget* area = client();
 
     new Panel3D(area, QStringLiteral("Panel3D1"),
-                //: Heading of the menu, 345 px wide, up to two lines.
+                //: Heading of the menu, one line of 341 px (two lines are 2 px too high).
                 tr("Choose an exercise and click on the icon"), twips(360, 240, 5295, 750),
                 historicFont(QStringLiteral("Times New Roman"), 14.25), 0x00808000, menuBack);
 

@@ -37,13 +37,13 @@ inline QString solutionCaption() { return Words::tr("So&lution"); }
 // Once pressed, Plus names the set it goes to, without an access key.
 inline QString plusCaptionAfter(ItemSet chosen)
 {
-    return chosen == ItemSet::Extended
-               //: The Plus button once the extended set is chosen: back to the base set,
-               //: 65 px wide, without an access key.
-               ? Words::tr("Base")
-               //: The same button once the base set is chosen again, 65 px wide, without an
-               //: access key.
-               : Words::tr("Plus");
+    if (chosen == ItemSet::Extended) {
+        //: The Plus button once the extended set is chosen: back to the base set, 65 px wide,
+        //: without an access key.
+        return Words::tr("Base");
+    }
+    //: The same button once the base set is chosen again, 65 px wide, without an access key.
+    return Words::tr("Plus");
 }
 
 //: The box after a right answer whose capital letter the program put right.

@@ -1,0 +1,377 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The interface in each language Zelmo has: chosen as the desktop chooses it, every window's
+// words translated while the Hungarian material stays as it is, every caption fitting its
+// control with an access key of its own, and Qt's own words in the same language.
+#include "entry/accent_keys.h"
+#include "exercises/conjugation/d1_texts.h"
+#include "exercises/direct_object/d4_texts.h"
+#include "i18n/interface_language.h"
+#include "shell/exercise_texts.h"
+#include "shell/shared.h"
+#include "shell/toolkit/textbox.h"
+#include "support/window_test.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMultiHash>
+#include <QStyleOptionButton>
+#include <memory>
+
+using namespace zelmo;
+using namespace zelmo::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList windows{u"alap"_s, u"sobre"_s, u"d1"_s, u"d2"_s, u"d3"_s, u"d4"_s};
+
+// A caption as it is shown: "&&" is an ampersand, a single "&" marks the access key.
+QString shownCaption(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// The access key of a caption, lower case; none when it has none.
+QChar accessKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == u'&' && caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        if (caption[i] == u'&')
+            ++i;
+    }
+    return {};
+}
+
+// The controls a window's access keys are pressed on: its buttons and its menu bar's menus, by
+// object name (a menu by its own name).
+QHash<QString, QString> captionsWithKeys(QWidget* window)
+{
+    QHash<QString, QString> captions;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (!button->objectName().isEmpty())
+            captions.insert(button->objectName(), button->text());
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (QAction* action : bar->actions())
+            if (action->menu())
+                captions.insert(action->menu()->objectName(), action->text());
+    return captions;
+}
+
+// Pairs of controls (by object name, "a|b" with a < b) whose captions share an access key.
+QSet<QString> sharedKeys(const QHash<QString, QString>& captions)
+{
+    QMultiHash<QChar, QString> byKey;
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it)
+        if (const QChar key = accessKey(it.value()); !key.isNull())
+            byKey.insert(key, it.key());
+    QSet<QString> pairs;
+    for (const QChar key : byKey.uniqueKeys()) {
+        QStringList names = byKey.values(key);
+        names.sort();
+        for (qsizetype a = 0; a < names.size(); ++a)
+            for (qsizetype b = a + 1; b < names.size(); ++b)
+                pairs.insert(names[a] + u'|' + names[b]);
+    }
+    return pairs;
+}
+
+// Where a text stands in a window's control, the room it has there and how it is laid out.
+struct Room {
+    QString control;
+    QFont font;
+    QRect area;
+    int flags;
+};
+
+Room roomOf(QWidget* control)
+{
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.features = button->isDefault() ? QStyleOptionButton::DefaultButton
+                                              : QStyleOptionButton::None;
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return {button->objectName(), button->font(), contents, Qt::AlignCenter};
+    }
+    auto* label = qobject_cast<QLabel*>(control);
+    const QRect area = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                      -label->margin(), -label->margin());
+    return {label->objectName(), label->font(), area,
+            int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)};
+}
+
+// What does not fit: the text's lines wider than the room, or more lines than it has height for.
+// One line always has its place: a control lower than its font's line keeps its height.
+QString overflow(const Room& room, const QString& text)
+{
+    const QFontMetrics metrics(room.font);
+    const QRect needed = metrics.boundingRect(room.area, room.flags, text);
+    if (needed.width() <= room.area.width() &&
+        needed.height() <= std::max(room.area.height(), metrics.lineSpacing()))
+        return {};
+    return u"%1: \"%2\" needs %3×%4 px, has %5×%6"_s.arg(room.control, text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.area.width())
+        .arg(room.area.height());
+}
+
+// The texts a control shows in some state of its window besides the one it shows as it opens.
+QStringList laterTexts(const QString& window, const QString& control)
+{
+    if (control == u"Command1"_s && window.startsWith(u'd'))
+        return {startCaption(), restartCaption()};
+    if (window == u"d4"_s && control == u"Plus"_s)
+        return {plusCaption(), direct_object::texts::plusCaptionAfter(direct_object::ItemSet::Base),
+                direct_object::texts::plusCaptionAfter(direct_object::ItemSet::Extended)};
+    if (window == u"d1"_s && control == u"Label2"_s) {
+        QStringList headings{conjugation::texts::builtHeading(),
+                             conjugation::texts::openingHeading()};
+        for (int person = 0; person <= 6; ++person)
+            headings << conjugation::texts::heading(person);
+        return headings;
+    }
+    return {};
+}
+
+} // namespace
+
+class LanguagesTest : public WindowTestCase {
+    Q_OBJECT
+
+    std::unique_ptr<InterfaceLanguage> language;
+
+    // Opens a window in a language; the language stays until the test ends.
+    Form* openIn(const QString& code, const QString& window)
+    {
+        language = std::make_unique<InterfaceLanguage>();
+        language->use(code);
+        return openWindow(window);
+    }
+
+    static void languageRows()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* code : {"en", "de", "hu"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    static void windowRows()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("window");
+        for (const char* code : {"en", "de", "hu"})
+            for (const QString& window : windows)
+                QTest::addRow("%s %s", code, qPrintable(window))
+                    << QString::fromLatin1(code) << window;
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        resetWindows();
+        messages.reset();
+        language.reset(); // back to the English of the source
+    }
+
+    void theCataloguesAreTheLanguages()
+    {
+        QCOMPARE(interfaceLanguages(), (QStringList{u"de"_s, u"en"_s, u"hu"_s}));
+    }
+
+    void theUsersLanguagesChoose_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German") << QStringList{u"de-DE"_s, u"de"_s} << u"de"_s;
+        QTest::newRow("Austrian German") << QStringList{u"de-AT"_s} << u"de"_s;
+        QTest::newRow("Hungarian") << QStringList{u"hu-HU"_s} << u"hu"_s;
+        QTest::newRow("English first") << QStringList{u"en-GB"_s, u"de-DE"_s} << u"en"_s;
+        QTest::newRow("French, then German") << QStringList{u"fr-FR"_s, u"de"_s} << u"de"_s;
+        QTest::newRow("no language Zelmo has") << QStringList{u"fr-FR"_s, u"pt-BR"_s} << u"en"_s;
+        QTest::newRow("the C locale") << QStringList{u"C"_s} << u"en"_s;
+        QTest::newRow("none") << QStringList{} << u"en"_s;
+    }
+    void theUsersLanguagesChoose()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, chosen);
+        QCOMPARE(languageFor(preferred), chosen);
+    }
+
+    // The interface's sentences are translated; English stays the source, byte for byte.
+    void theWindowsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("english");
+        const auto rows = [](const char* window, const char* control, const QString& english) {
+            for (const char* code : {"en", "de", "hu"})
+                QTest::addRow("%s %s %s", code, window, control)
+                    << QString::fromLatin1(code) << QString::fromLatin1(window)
+                    << QString::fromLatin1(control) << english;
+        };
+        rows("alap", "Panel3D1_caption", u"Choose an exercise and click on the icon"_s);
+        rows("alap", "Label2", u"Fill in the gaps with the proper verbs."_s);
+        rows("alap", "Command1", u"&End"_s);
+        rows("sobre", "Label6", u"For more information click here:"_s);
+        rows("d1", "Label4", u"Go to exercise:"_s);
+        rows("d1", "Label2", u"1. Put in the correct suffixes (definite conjugation):"_s);
+        rows("d1", "Command12", u"&Help"_s);
+        rows("d2", "Label2", u"2. Put in the missing suffixes."_s);
+        rows("d3", "Command3", u"&Exit"_s);
+        rows("d4", "Label2", u"4. Put in the right form of the direct object."_s);
+        rows("d4", "Label1",
+             u"If you want to practise with an extended variant of the selected exercise, click "
+             u"the \"Plus\" button."_s);
+    }
+    void theWindowsSpeakTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, english);
+        Form* shown = openIn(code, window);
+        QVERIFY(shown);
+        QWidget* widget = testing::control(shown, control);
+        QVERIFY(widget);
+        const QString text = widget->property("text").toString();
+        if (code == u"en"_s)
+            QCOMPARE(text, english);
+        else
+            QVERIFY2(!text.isEmpty() && text != english, qPrintable(text));
+    }
+
+    // What the program teaches is Hungarian in every language: the titles, the counters, the
+    // subjects, the gap texts and the sentences.
+    void theMaterialStaysHungarian_data() { languageRows(); }
+    void theMaterialStaysHungarian()
+    {
+        QFETCH(QString, code);
+        Form* d1 = openIn(code, u"d1"_s);
+        QCOMPARE(d1->windowTitle(), u"  Zelmo! ---  13. lecke: 1."_s);
+        QCOMPARE(control<QLabel>(d1, u"Label10"_s)->text(), u"Helyes:"_s);
+        QCOMPARE(control<QLabel>(d1, u"Label11"_s)->text(), u"Hiba:"_s);
+        QCOMPARE(control<QAbstractButton>(d1, u"Command6"_s)->text(), u"&1a"_s);
+        resetWindows();
+
+        Form* d2 = openWindow(u"d2"_s);
+        QCOMPARE(control<TextBox>(d2, u"Text1(0)"_s)->text(), u"lakik"_s);
+        QCOMPARE(control<QComboBox>(d2, u"Combo1"_s)->currentText(), u"én"_s);
+        resetWindows();
+
+        Form* d4 = openWindow(u"d4"_s);
+        QTest::mouseClick(control<QAbstractButton>(d4, u"Command1"_s), Qt::LeftButton);
+        settle();
+        QCOMPARE(control<QLabel>(d4, u"Label3"_s)->text(), direct_object::items[0].cue.toString());
+        QCOMPARE(control<TextBox>(d4, u"Text3"_s)->text(),
+                 u" "_s + direct_object::items[0].end.toString());
+        resetWindows();
+
+        Form* about = openWindow(u"sobre"_s);
+        QCOMPARE(control<QLabel>(about, u"SSPanel2_caption"_s)->text(), u"Z E L M O !"_s);
+        QVERIFY(control<QLabel>(about, u"Label5"_s)->text().contains(u"Magyar mint idegen nyelv"_s));
+    }
+
+    // Every caption, label and heading fits its control at the program's fonts, wrapped where
+    // the control wraps, in every state the window shows it in.
+    void everyTextFits_data() { windowRows(); }
+    void everyTextFits()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, window);
+        Form* shown = openIn(code, window);
+        QVERIFY(shown);
+        QStringList faults;
+        QList<QWidget*> controls;
+        for (QPushButton* button : shown->findChildren<QPushButton*>())
+            controls << button;
+        for (QLabel* label : shown->findChildren<QLabel*>())
+            controls << label;
+        for (QWidget* control : std::as_const(controls)) {
+            if (control->objectName().isEmpty() || control->inherits("zelmo::AniButton"))
+                continue;
+            Room room = roomOf(control);
+            QStringList texts = laterTexts(window, control->objectName());
+            if (texts.isEmpty())
+                texts << control->property("text").toString();
+            if (window == u"d1"_s && control->objectName() == u"Label2"_s) {
+                // The heading grows to its wrapped text, down to the log below it.
+                const QWidget* log = testing::control(shown, u"Text3"_s);
+                room.area.setBottom(log->geometry().top() - control->geometry().top() - 1);
+            }
+            for (const QString& text : std::as_const(texts))
+                if (const QString fault = overflow(room, shownCaption(text)); !fault.isEmpty())
+                    faults << fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+    }
+
+    // A caption with an access key keeps one in every language, and a translation makes no two
+    // controls share a key that do not share it in English (the person buttons of exercise 1
+    // share "1").
+    void everyCaptionKeepsItsAccessKey_data() { windowRows(); }
+    void everyCaptionKeepsItsAccessKey()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, window);
+        const QHash<QString, QString> english = captionsWithKeys(openIn(u"en"_s, window));
+        resetWindows();
+        const QHash<QString, QString> translated = captionsWithKeys(openIn(code, window));
+        QCOMPARE(translated.keys().size(), english.keys().size());
+        for (auto it = english.cbegin(); it != english.cend(); ++it)
+            QVERIFY2(accessKey(it.value()).isNull() == accessKey(translated.value(it.key())).isNull(),
+                     qPrintable(it.key() + u": "_s + translated.value(it.key())));
+        const QSet<QString> added = sharedKeys(translated) - sharedKeys(english);
+        QVERIFY2(added.isEmpty(), qPrintable(QStringList(added.begin(), added.end()).join(u", "_s)));
+    }
+
+    // Qt's own words follow: the context menu of an answer box.
+    void qtSpeaksTheLanguageToo_data() { languageRows(); }
+    void qtSpeaksTheLanguageToo()
+    {
+        QFETCH(QString, code);
+        Form* d1 = openIn(code, u"d1"_s);
+        auto* box = control<TextBox>(d1, u"Text1"_s);
+        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        QVERIFY(menu && !menu->actions().isEmpty());
+        const QString undo = menu->actions().constFirst()->text();
+        if (code == u"en"_s)
+            QVERIFY2(undo.startsWith(u"&Undo"_s), qPrintable(undo));
+        else
+            QVERIFY2(!undo.startsWith(u"&Undo"_s) && !undo.isEmpty(), qPrintable(undo));
+    }
+
+    // The boxes and what a screen reader is told are in the language too.
+    void boxesAndSpeechAreTranslated()
+    {
+        Form* d1 = openIn(u"de"_s, u"d1"_s);
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command12"_s), Qt::LeftButton);
+        settle();
+        QVERIFY(!messages->boxes.empty());
+        QVERIFY(!messages->last().text.contains(u"Click the"_s));
+        QCOMPARE(messages->last().caption, shared().titleText);
+        const QString spoken = control<TextBox>(d1, u"Text1"_s)->accessibleName();
+        QCOMPARE(spoken, answerName());
+        QVERIFY(spoken != u"Answer"_s);
+        QVERIFY(!legendDescription().contains(u"apostrophe"_s));
+    }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "test_languages.moc"
