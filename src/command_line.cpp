@@ -357,7 +357,7 @@ std::optional<int> handleCommandLine(int argc, char* argv[], InterfaceLanguage& 
               lead +
                   Words::tr("there is no language '%1'; the languages are: %2")
                       .arg(parser.value(options.language), interfaceLanguages().join(u", "_s)) +
-                  u'\n');
+                  u"\n\n"_s + helpText(parser));
         return 2;
     }
     if (parser.isSet(options.help))

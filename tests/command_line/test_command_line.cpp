@@ -44,13 +44,14 @@ class CommandLineTest : public QObject {
 private:
     QTemporaryDir runtimeDirectory; // an XDG_RUNTIME_DIR without a Wayland socket
 
-    // The program's environment: this one without any display, plus `extra`.
+    // The program's environment: this one without any display and in English, plus `extra`.
     QProcessEnvironment withoutDisplay(const Environment& extra = {}) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name :
-             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                 "XDG_SESSION_TYPE", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(QString::fromLatin1(name));
+        environment.insert(u"LANG"_s, u"C.UTF-8"_s);
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDirectory.path());
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             environment.insert(it.key(), it.value());
@@ -172,6 +173,65 @@ private Q_SLOTS:
             QVERIFY(output.isEmpty());
         if (!firstOutputLine.isEmpty())
             QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    }
+
+    // The system's languages choose the language of the command line, --language overrides
+    // them; Qt's own lines (the usage, its errors) follow.
+    void speaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Environment>("environment");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("firstLine"); // of stdout, or of stderr where there is an error
+
+        const QString english = u"Usage: zelmo [options]"_s, german = u"Aufruf: zelmo [Optionen]"_s;
+        const QStringList help{u"--help"_s};
+        const Environment germanDesktop{{u"LANGUAGE"_s, u"de"_s}, {u"LANG"_s, u"de_DE.UTF-8"_s}};
+        QTest::newRow("--language de")
+            << QStringList{u"--language"_s, u"de"_s, u"--help"_s} << Environment{} << 0 << german;
+        QTest::newRow("--language=hu") << QStringList{u"--language=hu"_s, u"-h"_s} << Environment{}
+                                       << 0 << u"Használat: zelmo [kapcsolók]"_s;
+        QTest::newRow("a German desktop") << help << germanDesktop << 0 << german;
+        QTest::newRow("LANG alone")
+            << help << Environment{{u"LANG"_s, u"de_AT.UTF-8"_s}} << 0 << german;
+        QTest::newRow("LANGUAGE before LANG")
+            << help << Environment{{u"LANGUAGE"_s, u"fr:hu"_s}, {u"LANG"_s, u"de_DE.UTF-8"_s}} << 0
+            << u"Használat: zelmo [kapcsolók]"_s;
+        QTest::newRow("--language en over a German desktop")
+            << QStringList{u"--language"_s, u"en"_s, u"--help"_s} << germanDesktop << 0 << english;
+        QTest::newRow("a language Zelmo does not have")
+            << help << Environment{{u"LANGUAGE"_s, u"fr"_s}, {u"LANG"_s, u"fr_FR.UTF-8"_s}} << 0
+            << english;
+        QTest::newRow("--language it")
+            << QStringList{u"--language"_s, u"it"_s} << Environment{} << 2
+            << u"zelmo: there is no language 'it'; the languages are: de, en, hu"_s;
+        QTest::newRow("--language without its code")
+            << QStringList{u"--language"_s} << Environment{} << 2
+            << u"zelmo: Missing value after '--language'."_s;
+        QTest::newRow("Qt's error in German") << QStringList{u"--bogus"_s} << germanDesktop << 2
+                                              << u"zelmo: Unbekannte Option 'bogus'."_s;
+        QTest::newRow("no display in German")
+            << QStringList{u"--language"_s, u"de"_s} << Environment{} << 1
+            << u"zelmo: kein Display gefunden: Starten Sie Zelmo in einer grafischen Sitzung oder "
+               u"setzen Sie DISPLAY für X11 bzw. WAYLAND_DISPLAY und QT_QPA_PLATFORM=wayland für "
+               u"Wayland"_s;
+    }
+
+    void speaksTheChosenLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Environment, environment);
+        QFETCH(int, status);
+        QFETCH(QString, firstLine);
+
+        QProcess zelmo;
+        zelmo.setProcessEnvironment(withoutDisplay(environment));
+        zelmo.start(QStringLiteral(ZELMO_BINARY), arguments);
+        QVERIFY(zelmo.waitForFinished(60000));
+        QCOMPARE(zelmo.exitCode(), status);
+        const QByteArray said =
+            status == 0 ? zelmo.readAllStandardOutput() : zelmo.readAllStandardError();
+        QCOMPARE(QString::fromUtf8(said).section(u'\n', 0, 0), firstLine);
     }
 
     // -platform and -style reach Qt: with no display the offscreen platform named on the command

@@ -101,8 +101,8 @@ Room roomOf(QWidget* control)
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         QStyleOptionButton option;
         option.initFrom(button);
-        option.features = button->isDefault() ? QStyleOptionButton::DefaultButton
-                                              : QStyleOptionButton::None;
+        option.features =
+            button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
         const QRect contents =
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         return {button->objectName(), button->font(), contents, Qt::AlignCenter};
@@ -285,7 +285,8 @@ private Q_SLOTS:
 
         Form* about = openWindow(u"sobre"_s);
         QCOMPARE(control<QLabel>(about, u"SSPanel2_caption"_s)->text(), u"Z E L M O !"_s);
-        QVERIFY(control<QLabel>(about, u"Label5"_s)->text().contains(u"Magyar mint idegen nyelv"_s));
+        QVERIFY(
+            control<QLabel>(about, u"Label5"_s)->text().contains(u"Magyar mint idegen nyelv"_s));
     }
 
     // Every caption, label and heading fits its control at the program's fonts, wrapped where
@@ -335,10 +336,12 @@ private Q_SLOTS:
         const QHash<QString, QString> translated = captionsWithKeys(openIn(code, window));
         QCOMPARE(translated.keys().size(), english.keys().size());
         for (auto it = english.cbegin(); it != english.cend(); ++it)
-            QVERIFY2(accessKey(it.value()).isNull() == accessKey(translated.value(it.key())).isNull(),
+            QVERIFY2(accessKey(it.value()).isNull() ==
+                         accessKey(translated.value(it.key())).isNull(),
                      qPrintable(it.key() + u": "_s + translated.value(it.key())));
         const QSet<QString> added = sharedKeys(translated) - sharedKeys(english);
-        QVERIFY2(added.isEmpty(), qPrintable(QStringList(added.begin(), added.end()).join(u", "_s)));
+        QVERIFY2(added.isEmpty(),
+                 qPrintable(QStringList(added.begin(), added.end()).join(u", "_s)));
     }
 
     // Qt's own words follow: the context menu of an answer box.
