@@ -9,6 +9,7 @@
 #include "exercises/conjugation/d1_window.h"
 #include "exercises/direct_object/d4_window.h"
 #include "exercises/gap_text/gap_text_window.h"
+#include "i18n/interface_language.h"
 #include "shell/shared.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
@@ -327,6 +328,24 @@ private Q_SLOTS:
         QTest::newRow("d1 all persons chosen")
             << u"d1"_s << QStringList{u"click Command14"_s, u"focus Command5"_s} << u"key space"_s
             << QStringList{u"Person: all persons mixed"_s} << u"Start"_s << QString();
+
+        // The same in German ("@de"): the words are the interface's, the verbs and the persons'
+        // pronouns stay Hungarian.
+        QTest::newRow("d1 Start in German")
+            << u"d1@de"_s << QStringList{} << u"key space"_s << QStringList{}
+            << u"Antwort für én, erste Person Singular [ ismer]"_s << QString();
+        QTest::newRow("d1 right in German")
+            << u"d1@de"_s << QStringList{u"key space"_s} << u"right"_s
+            << QStringList{u"Richtig: ismerem. Als Nächstes: én, erste Person Singular: tanít"_s}
+            << QString() << QString();
+        QTest::newRow("d1 wrong in German")
+            << u"d1@de"_s << QStringList{u"key space"_s} << u"wrong"_s << QStringList{} << QString()
+            << u"Leider falsch. Versuchen Sie es noch einmal. Achten Sie auch auf die "
+               u"Rechtschreibung."_s;
+        QTest::newRow("d1 Plus by its German key")
+            << u"d1@de"_s << QStringList{} << u"key alt+p"_s
+            << QStringList{u"Erweiterte Verbliste. Angezeigte Zähler: Helyes, Hiba."_s} << QString()
+            << QString();
     }
     void eventsAreHeard()
     {
@@ -337,7 +356,10 @@ private Q_SLOTS:
         QFETCH(QString, focused);
         QFETCH(QString, box);
         const FixedDraws draws({0.0});
-        Form* shown = openWindow(window);
+        InterfaceLanguage language;
+        if (const QString code = window.section(u'@', 1); !code.isEmpty())
+            language.use(code);
+        Form* shown = openWindow(window.section(u'@', 0, 0));
         QVERIFY(shown);
         for (const QString& step : before)
             doStep(shown, step);
