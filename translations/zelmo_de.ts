@@ -384,8 +384,8 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
     </message>
     <message>
         <source>%1. Put in the missing suffixes.</source>
-        <extracomment>Task of exercises 2 and 3, 345 px wide, one line; %1 is the exercise&apos;s number.</extracomment>
-        <translation>%1. Ergänzen Sie die fehlenden Endungen.</translation>
+        <extracomment>Task of exercises 2 and 3, one line: in exercise 3 the subject list covers it after 280 px; %1 is the exercise&apos;s number.</extracomment>
+        <translation>%1. Fehlende Endungen ergänzen.</translation>
     </message>
     <message>
         <source>not started</source>

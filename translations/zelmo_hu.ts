@@ -382,7 +382,7 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
     </message>
     <message>
         <source>%1. Put in the missing suffixes.</source>
-        <extracomment>Task of exercises 2 and 3, 345 px wide, one line; %1 is the exercise&apos;s number.</extracomment>
+        <extracomment>Task of exercises 2 and 3, one line: in exercise 3 the subject list covers it after 280 px; %1 is the exercise&apos;s number.</extracomment>
         <translation>%1. Írja be a hiányzó végződéseket.</translation>
     </message>
     <message>

@@ -114,12 +114,47 @@ Room roomOf(QWidget* control)
             int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)};
 }
 
-// What does not fit: the text's lines wider than the room, or more lines than it has height for.
-// One line always has its place: a control lower than its font's line keeps its height.
-QString overflow(const Room& room, const QString& text)
+// Where a control hides what lies beneath it, in its parent's coordinates: its whole place, or
+// only its text where it is a label without a background of its own.
+QRect coveredBy(QWidget* above)
+{
+    auto* label = qobject_cast<QLabel*>(above);
+    if (!label || label->autoFillBackground())
+        return above->geometry();
+    const QRect area = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return QFontMetrics(label->font())
+        .boundingRect(area, flags, label->text())
+        .translated(label->geometry().topLeft());
+}
+
+// The controls stacked above this one where they hide part of it, in its own coordinates, by
+// name: a text beneath one of them is hidden.
+QHash<QString, QRect> coveringControls(QWidget* control)
+{
+    QHash<QString, QRect> covering;
+    const QRect place = control->geometry();
+    const QObjectList& stacked = control->parentWidget()->children(); // bottom first
+    for (qsizetype i = stacked.indexOf(control) + 1; i < stacked.size(); ++i) {
+        auto* above = qobject_cast<QWidget*>(stacked[i]);
+        if (!above || !above->isVisibleTo(control->window()))
+            continue;
+        if (const QRect hidden = coveredBy(above).intersected(place); !hidden.isEmpty())
+            covering.insert(above->objectName(), hidden.translated(-place.topLeft()));
+    }
+    return covering;
+}
+
+// What does not fit: the text's lines wider than the room, more lines than it has height for, or
+// a part of the text under another control. One line always has its place: a control lower than
+// its font's line keeps its height.
+QString overflow(const Room& room, const QHash<QString, QRect>& covering, const QString& text)
 {
     const QFontMetrics metrics(room.font);
     const QRect needed = metrics.boundingRect(room.area, room.flags, text);
+    for (auto it = covering.cbegin(); it != covering.cend(); ++it)
+        if (it.value().intersects(needed))
+            return u"%1: \"%2\" lies under %3"_s.arg(room.control, text, it.key());
     if (needed.width() <= room.area.width() &&
         needed.height() <= std::max(room.area.height(), metrics.lineSpacing()))
         return {};
@@ -290,7 +325,7 @@ private Q_SLOTS:
     }
 
     // Every caption, label and heading fits its control at the program's fonts, wrapped where
-    // the control wraps, in every state the window shows it in.
+    // the control wraps, in every state the window shows it in, and no other control covers it.
     void everyTextFits_data() { windowRows(); }
     void everyTextFits()
     {
@@ -316,8 +351,10 @@ private Q_SLOTS:
                 const QWidget* log = testing::control(shown, u"Text3"_s);
                 room.area.setBottom(log->geometry().top() - control->geometry().top() - 1);
             }
+            const QHash<QString, QRect> covering = coveringControls(control);
             for (const QString& text : std::as_const(texts))
-                if (const QString fault = overflow(room, shownCaption(text)); !fault.isEmpty())
+                if (const QString fault = overflow(room, covering, shownCaption(text));
+                    !fault.isEmpty())
                     faults << fault;
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));

@@ -5,11 +5,13 @@
 // window of the program opened as the menu opens it, an item or two worked through real key
 // presses, the legend shown, then the window with its frame grabbed from the screen. Runs in a
 // desktop session (scripts/screenshots starts one); message boxes go to a recorder, so that
-// none can block. Writes exercise1.png .. exercise4.png into the folder given.
+// none can block. Writes exercise1.png .. exercise4.png into the folder given, in the interface
+// language named after it (English by default).
 #include "entry/accent_keys.h"
 #include "exercises/conjugation/d1_window.h"
 #include "exercises/direct_object/d4_window.h"
 #include "gap_text/gap_window_driver.h"
+#include "i18n/interface_language.h"
 #include "shell/toolkit/textbox.h"
 #include "support/fixed_draws.h"
 #include "support/window_test.h"
@@ -114,11 +116,14 @@ void exercise4()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: take_screenshots OUTPUT_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: take_screenshots OUTPUT_FOLDER [LANGUAGE]\n");
         return 2;
     }
     output.setPath(QString::fromLocal8Bit(argv[1]));
+    InterfaceLanguage language; // English, the source, unless another is named
+    if (argc == 3)
+        language.use(QString::fromLocal8Bit(argv[2]));
     RecordingMessages messages;
     const FixedDraws draws({0.62, 0.17, 0.83, 0.41, 0.05, 0.56, 0.29, 0.74, 0.93, 0.38});
     prepareWindowTests();

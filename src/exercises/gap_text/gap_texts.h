@@ -28,7 +28,8 @@ inline QString completed()
                      "\"Restart\" button.");
 }
 
-//: Task of exercises 2 and 3, 345 px wide, one line; %1 is the exercise's number.
+//: Task of exercises 2 and 3, one line: in exercise 3 the subject list covers it after 280 px;
+//: %1 is the exercise's number.
 inline QString task(int number)
 {
     return Words::tr("%1. Put in the missing suffixes.").arg(number);
