@@ -394,4 +394,20 @@ void PlatformStartGuard::release()
     heldStart = nullptr;
 }
 
+std::optional<int> ProgramStart::readCommandLine(int argc, char* argv[])
+{
+    const QCoreApplication commandLine(argc, argv);
+    if (const auto status = handleCommandLine(argc, argv, language_))
+        return status;
+    guard_.emplace();
+    return std::nullopt;
+}
+
+void ProgramStart::applicationMade()
+{
+    if (guard_)
+        guard_->release();
+    language_.install();
+}
+
 } // namespace zelmo

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "i18n/interface_language.h"
+
 #include <QString>
 
 #include <functional>
@@ -28,8 +30,6 @@ bool displayAvailable(const QString& platform, const EnvironmentLookup& environm
 // would find no display there.
 bool waylandInstead(const QString& platform, const EnvironmentLookup& environment);
 
-class InterfaceLanguage;
-
 // Parses the command line: chooses the interface language (--language CODE, or the system's
 // languages) and installs it, then prints the help, the version, or an error line and the usage,
 // or the no-display line, and returns the exit status (0, 0, 2, 1; 1 as well when the help or the
@@ -51,6 +51,21 @@ public:
     void release();
     PlatformStartGuard(const PlatformStartGuard&) = delete;
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+};
+
+// The start of the program up to its application object, as every entry point takes it: the
+// command line read in the interface language by an application object of its own before any
+// display is opened, then the platform guarded while the QApplication is made.
+class ProgramStart {
+public:
+    // Reads the command line (handleCommandLine); the exit status when the program ends there.
+    std::optional<int> readCommandLine(int argc, char* argv[]);
+    // Once the QApplication exists: the guard released, the interface language installed in it.
+    void applicationMade();
+
+private:
+    InterfaceLanguage language_;
+    std::optional<PlatformStartGuard> guard_;
 };
 
 } // namespace zelmo

@@ -8,13 +8,10 @@
 // when the splash is painted.
 #include "command_line.h"
 #include "first_paint.h"
-#include "i18n/interface_language.h"
 #include "program.h"
 #include "shell/toolkit/forms.h"
 
 #include <QApplication>
-
-#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -23,17 +20,11 @@ int main(int argc, char* argv[])
     const bool first = startup::endAtFirstPaint(argc, argv);
     // The program's own command line, without the benchmark's option.
     int programArgc = stay || first ? argc - 1 : argc;
-    zelmo::InterfaceLanguage language;
-    std::optional<zelmo::PlatformStartGuard> guard;
-    {
-        QCoreApplication commandLine(programArgc, argv);
-        if (const auto status = zelmo::handleCommandLine(programArgc, argv, language))
-            return *status;
-        guard.emplace();
-    }
+    zelmo::ProgramStart start;
+    if (const auto status = start.readCommandLine(programArgc, argv))
+        return *status;
     QApplication app(argc, argv);
-    guard->release();
-    language.install();
+    start.applicationMade();
     startup::report("reached", QStringLiteral("application"));
     zelmo::prepareApplication();
     startup::report("reached", QStringLiteral("prepared"));
