@@ -55,30 +55,43 @@ QChar accessKey(const QString& caption)
     return {};
 }
 
-// The controls a window's access keys are pressed on: its buttons and its menu bar's menus, by
-// object name (a menu by its own name).
-QHash<QString, QString> captionsWithKeys(QWidget* window)
+// The controls a window's access keys are pressed on, by object name, each with the controls its
+// key is pressed among: "window" for the buttons and the menu bar's menus, the menu's name for
+// the items of a menu.
+struct KeyedCaption {
+    QString scope;
+    QString caption;
+};
+
+QHash<QString, KeyedCaption> captionsWithKeys(QWidget* window)
 {
-    QHash<QString, QString> captions;
+    QHash<QString, KeyedCaption> captions;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         if (!button->objectName().isEmpty())
-            captions.insert(button->objectName(), button->text());
+            captions.insert(button->objectName(), {u"window"_s, button->text()});
     for (QMenuBar* bar : window->findChildren<QMenuBar*>())
-        for (QAction* action : bar->actions())
-            if (action->menu())
-                captions.insert(action->menu()->objectName(), action->text());
+        for (QAction* action : bar->actions()) {
+            QMenu* menu = action->menu();
+            if (!menu)
+                continue;
+            captions.insert(menu->objectName(), {u"window"_s, action->text()});
+            for (QAction* item : menu->actions())
+                if (!item->isSeparator())
+                    captions.insert(item->objectName(), {menu->objectName(), item->text()});
+        }
     return captions;
 }
 
-// Pairs of controls (by object name, "a|b" with a < b) whose captions share an access key.
-QSet<QString> sharedKeys(const QHash<QString, QString>& captions)
+// Pairs of controls pressed among each other (by object name, "a|b" with a < b) whose captions
+// share an access key.
+QSet<QString> sharedKeys(const QHash<QString, KeyedCaption>& captions)
 {
-    QMultiHash<QChar, QString> byKey;
+    QMultiHash<QString, QString> byKey; // "scope/key"
     for (auto it = captions.cbegin(); it != captions.cend(); ++it)
-        if (const QChar key = accessKey(it.value()); !key.isNull())
-            byKey.insert(key, it.key());
+        if (const QChar key = accessKey(it.value().caption); !key.isNull())
+            byKey.insert(it.value().scope + u'/' + key, it.key());
     QSet<QString> pairs;
-    for (const QChar key : byKey.uniqueKeys()) {
+    for (const QString& key : byKey.uniqueKeys()) {
         QStringList names = byKey.values(key);
         names.sort();
         for (qsizetype a = 0; a < names.size(); ++a)
@@ -361,21 +374,22 @@ private Q_SLOTS:
     }
 
     // A caption with an access key keeps one in every language, and a translation makes no two
-    // controls share a key that do not share it in English (the person buttons of exercise 1
-    // share "1").
+    // controls, or two items of a menu, share a key that do not share it in English (the person
+    // buttons of exercise 1 share "1").
     void everyCaptionKeepsItsAccessKey_data() { windowRows(); }
     void everyCaptionKeepsItsAccessKey()
     {
         QFETCH(QString, code);
         QFETCH(QString, window);
-        const QHash<QString, QString> english = captionsWithKeys(openIn(u"en"_s, window));
+        const QHash<QString, KeyedCaption> english = captionsWithKeys(openIn(u"en"_s, window));
         resetWindows();
-        const QHash<QString, QString> translated = captionsWithKeys(openIn(code, window));
+        const QHash<QString, KeyedCaption> translated = captionsWithKeys(openIn(code, window));
         QCOMPARE(translated.keys().size(), english.keys().size());
-        for (auto it = english.cbegin(); it != english.cend(); ++it)
-            QVERIFY2(accessKey(it.value()).isNull() ==
-                         accessKey(translated.value(it.key())).isNull(),
-                     qPrintable(it.key() + u": "_s + translated.value(it.key())));
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const QString caption = translated.value(it.key()).caption;
+            QVERIFY2(accessKey(it.value().caption).isNull() == accessKey(caption).isNull(),
+                     qPrintable(it.key() + u": "_s + caption));
+        }
         const QSet<QString> added = sharedKeys(translated) - sharedKeys(english);
         QVERIFY2(added.isEmpty(),
                  qPrintable(QStringList(added.begin(), added.end()).join(u", "_s)));
