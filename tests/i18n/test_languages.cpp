@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -214,18 +215,17 @@ class LanguagesTest : public WindowTestCase {
     static void languageRows()
     {
         QTest::addColumn<QString>("code");
-        for (const char* code : {"en", "de", "hu"})
-            QTest::newRow(code) << QString::fromLatin1(code);
+        for (const QString& code : interfaceLanguages())
+            QTest::newRow(qPrintable(code)) << code;
     }
 
     static void windowRows()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("window");
-        for (const char* code : {"en", "de", "hu"})
+        for (const QString& code : interfaceLanguages())
             for (const QString& window : windows)
-                QTest::addRow("%s %s", code, qPrintable(window))
-                    << QString::fromLatin1(code) << window;
+                QTest::addRow("%s %s", qPrintable(code), qPrintable(window)) << code << window;
     }
 
 private Q_SLOTS:
@@ -236,9 +236,13 @@ private Q_SLOTS:
         language.reset(); // back to the English of the source
     }
 
+    // Every other test runs over the languages the program has, each catalogue a language.
     void theCataloguesAreTheLanguages()
     {
-        QCOMPARE(interfaceLanguages(), (QStringList{u"de"_s, u"en"_s, u"hu"_s}));
+        const QStringList languages = interfaceLanguages();
+        for (const QString& code : {u"de"_s, u"en"_s, u"hu"_s})
+            QVERIFY2(languages.contains(code), qPrintable(languages.join(u", "_s)));
+        QCOMPARE(languages.size(), QDir(u":/i18n"_s).entryList({u"zelmo_*.qm"_s}).size() + 1);
     }
 
     void theUsersLanguagesChoose_data()
@@ -269,10 +273,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("english");
         const auto rows = [](const char* window, const char* control, const QString& english) {
-            for (const char* code : {"en", "de", "hu"})
-                QTest::addRow("%s %s %s", code, window, control)
-                    << QString::fromLatin1(code) << QString::fromLatin1(window)
-                    << QString::fromLatin1(control) << english;
+            for (const QString& code : interfaceLanguages())
+                QTest::addRow("%s %s %s", qPrintable(code), window, control)
+                    << code << QString::fromLatin1(window) << QString::fromLatin1(control)
+                    << english;
         };
         rows("alap", "Panel3D1_caption", u"Choose an exercise and click on the icon"_s);
         rows("alap", "Label2", u"Fill in the gaps with the proper verbs."_s);
