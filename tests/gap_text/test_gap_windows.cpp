@@ -9,6 +9,7 @@
 #include "gap_windows.h"
 #include "shell/toolkit/units.h"
 
+#include <QScrollBar>
 #include <memory>
 
 using namespace zelmo;
@@ -478,6 +479,48 @@ private Q_SLOTS:
         }
         QCOMPARE(seen, QStringList{underTheBox});
         QCOMPARE(screenOf(d, gap), after);
+    }
+
+    // A gap is one line high: typed past its width, its text wraps and the gap shows the caret's
+    // line whole, at the top where the first line stands, line by line, back to the first line.
+    void aWrappedGapShowsTheCaretsLine_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("d2, two lines") << u"d2"_s << u"lakom és meg valami"_s;
+        QTest::newRow("d2, many lines")
+            << u"d2"_s << u"lakom és meg valami más is, amit a tanuló még beír ide"_s;
+        QTest::newRow("d3, two lines") << u"d3"_s << u"meghívjuk és még valami"_s;
+    }
+    void aWrappedGapShowsTheCaretsLine()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        GapDriver d(window);
+        d.start();
+        TextBox* gap = d.gap(0);
+        QCOMPARE(d.focus(), gap);
+        const int firstLineTop = gap->cursorRect().top();
+        d.type(testing::keysFor(typed));
+        // The caret's line is another than the first, and it stands where the first stood.
+        QVERIFY2(gap->document()->size().height() > gap->viewport()->height(),
+                 "the gap's text does not wrap");
+        QVERIFY(gap->verticalScrollBar()->value() > 0);
+        QCOMPARE(gap->cursorRect().top(), firstLineTop);
+        // Above it nothing of the line before is painted: the margin has the gap's colour.
+        const QImage shown = gap->viewport()->grab().toImage();
+        for (int y = 0; y < firstLineTop; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                QCOMPARE(shown.pixelColor(x, y), gap->backColor());
+        // Back at the start, the first line shows again, whole.
+        QTest::keyClick(gap, Qt::Key_Home, Qt::ControlModifier);
+        testing::settle();
+        QCOMPARE(gap->verticalScrollBar()->value(), 0);
+        QCOMPARE(gap->cursorRect().top(), firstLineTop);
+        // And down again by the keys, a line at a time.
+        QTest::keyClick(gap, Qt::Key_End, Qt::ControlModifier);
+        testing::settle();
+        QCOMPARE(gap->cursorRect().top(), firstLineTop);
     }
 
     // Start turns itself off only once the focus has gone into gap 0, so the focus goes there

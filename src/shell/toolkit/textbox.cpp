@@ -6,6 +6,7 @@
 #include "accessible.h"
 #include "dispatch.h"
 #include "event_rules.h"
+#include "line_scroll.h"
 #include "messages.h"
 #include "pasted_text.h"
 
@@ -16,6 +17,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -211,6 +213,7 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     setBackColor(Qt::white);
     setForeColor(Qt::black);
     connect(document(), &QTextDocument::contentsChange, this, &TextBox::contentsChanged);
+    lineScroll_ = new LineScroll(this);
     leaveTextEventsToTheBox();
     installCompositionRules();
 }
@@ -281,6 +284,17 @@ void TextBox::setText(const QString& text)
         tellTextChanged(0, before, text_);
         reportChange();
     }
+}
+
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    const QRegion shown = event->region() & lineScroll_->shownArea();
+    if (shown == event->region()) {
+        QTextEdit::paintEvent(event);
+        return;
+    }
+    QPaintEvent whole(shown);
+    QTextEdit::paintEvent(&whole);
 }
 
 void TextBox::setLocked(bool locked)

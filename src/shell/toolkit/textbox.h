@@ -20,6 +20,8 @@
 // without the focus shows no selection.
 namespace zelmo {
 
+class LineScroll;
+
 // The most the user can put into a text box by typing or pasting, in UTF-16 code units (for
 // Hungarian text, characters). A key that would go beyond it inserts nothing and beeps; a paste
 // is cut there and beeps. The program's own texts are never cut.
@@ -97,6 +99,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -138,6 +141,7 @@ private:
     bool takeBackCommittedMark();
     void endComposition(const Ended& ended);
 
+    LineScroll* lineScroll_;
     std::function<void(char16_t&)> keyPress_;
     std::function<void(int, Qt::KeyboardModifiers)> keyDown_;
     std::function<void()> change_;
