@@ -91,6 +91,26 @@ check_silent "desktop-file-validate" desktop-file-validate "$prefix"/share/appli
 groff_warnings() { groff -man -ww -t -Tutf8 "$1" 2>&1 >/dev/null; }
 check_silent "groff -man -ww on the man page" groff_warnings "$prefix/share/man/man1/zelmo.1"
 
+# The key table as man shows it (one long page): its four headings, then its nine rows, one after
+# the other, the columns apart.
+shown_table=$(groff -man -t -Tutf8 -rcR=1 "$prefix/share/man/man1/zelmo.1" 2>/dev/null |
+    sed -n '/^ *Key  *Letter/,/^ *$/p' | sed -e 's/^ *//' -e 's/   */ | /g' -e '/^$/d')
+expected_table="Key | Letter | With Shift | Letter
+' | á | \" | Á
+; | é | : | É
+\` | í | ~ | Í
+= | ó | + | Ó
+0 | ö | ) | Ö
+[ | ő | { | Ő
+] | ú | } | Ú
+- | ü | _ | Ü
+\\ | ű | | | Ű"
+if [ "$shown_table" = "$expected_table" ]; then
+    ok "the man page's key table has its four headings and nine rows"
+else
+    fail "the man page's key table shows:"$'\n'"$shown_table"
+fi
+
 # In a git work tree reuse skips what git ignores (the build folders); elsewhere it reads every
 # file, so it gets a copy of the tree without them.
 lint_dir=$source_dir
