@@ -4,7 +4,8 @@
 # Starts the built program in a private X11 session (Xvfb with openbox) and takes the way a user
 # takes through the shell, checking what the window manager sees: the splash alone first, after
 # about 800 ms the maximised background and the topmost menu with the splash gone, exercise 4
-# opened from the menu and left with its Exit button, and End ending the process with status 0.
+# opened from the menu and left with its Exit button, the menu back where it stood, and End
+# ending the process with status 0.
 #
 # Usage: shell_smoke.bash PATH/TO/zelmo
 set -uo pipefail
@@ -162,6 +163,7 @@ background=${seen[$background_title]}
 menu=${seen[$menu_title]}
 expect_states "$background" "the background" _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ
 expect_states "$menu" "the menu" _NET_WM_STATE_ABOVE
+menu_place=$(window_place "$menu")
 
 # 3. Exercise 4 from the menu ("&4"), which takes the menu's place.
 exercise_instead_of_menu() { shows "$exercise_title" && ! shows "$menu_title"; }
@@ -182,6 +184,10 @@ wait_for 15000 menu_instead_of_exercise ||
 menu=${seen[$menu_title]}
 ok "Alt+E (Exit) in exercise 4 showed the menu again and closed the exercise"
 expect_states "$menu" "the menu shown again" _NET_WM_STATE_ABOVE
+# Centred the same way at the start, before any frame of its own was known, as now.
+[ "$(window_place "$menu")" = "$menu_place" ] ||
+    fail "the menu stood at $menu_place at the start, and comes back at $(window_place "$menu")"
+ok "the menu comes back where it stood at the start, at $menu_place"
 
 # 5. "&End" ends the process with status 0 and takes every window with it.
 press alt+e "$menu" "the menu"

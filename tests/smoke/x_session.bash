@@ -120,6 +120,12 @@ window_states() {
         sed -n 's/^_NET_WM_STATE = //p' | tr ',' '\n' | tr -d ' '
 }
 
+# window_place ID: where the window's inside stands on the screen, as "X,Y".
+window_place() {
+    xwininfo -id "$1" 2>/dev/null |
+        awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF } END { print x "," y }'
+}
+
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 active_window() {

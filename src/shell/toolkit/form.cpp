@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QImage>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 
 namespace zelmo {
 namespace {
@@ -35,6 +37,14 @@ int borderWidth(Form::Border border)
 constexpr int storedCaptionHeight = 18;
 constexpr int storedMenuHeight = 19;
 constexpr int controlMargin = 8; // room kept beyond the right and bottom edges of the controls
+
+// The frame the window manager put around a window of each kind of border, once one was shown:
+// the frame the next window of that kind will get.
+QHash<Form::Border, QMargins>& framesSeen()
+{
+    static QHash<Form::Border, QMargins> frames;
+    return frames;
+}
 
 Qt::WindowFlags flagsFor(const Form::Frame& frame)
 {
@@ -128,10 +138,6 @@ void Form::showWindow()
             showMaximized();
         else
             show();
-        if (centreWhenFramed_ && frameGeometry().size() != size()) {
-            centreWhenFramed_ = false;
-            centerForm(this);
-        }
     }
     raise();
     activateWindow();
@@ -147,17 +153,71 @@ void Form::showWindow()
 
 QSize Form::outerSize() const
 {
-    const QRect outer = frameGeometry();
-    if (isVisible() && outer.size() != size())
-        return outer.size();
     if (!fitted_)
         const_cast<Form*>(this)->fitToControls();
-    const QSize inner = size();
+    const QMargins frame = expectedFrame();
+    return size().grownBy(frame);
+}
+
+bool Form::event(QEvent* event)
+{
+    const bool done = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        noteFrame();
+        break;
+    default:
+        break;
+    }
+    return done;
+}
+
+void Form::noteFrame()
+{
+    const std::optional<QMargins> frame = shownFrame();
+    // A maximised window's frame is no frame of a window of its kind at its own size.
+    if (!frame || frame_.maximised)
+        return;
+    framesSeen().insert(frame_.border, *frame);
+    // Centred before the window manager had framed it: once more, where the frame it got differs
+    // from the one it was centred with.
+    if (centreWhenFramed_) {
+        centreWhenFramed_ = false;
+        if (*frame != centredWith_)
+            centerForm(this);
+    }
+}
+
+std::optional<QMargins> Form::shownFrame() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (!isVisible() || outer == inner)
+        return std::nullopt;
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+std::optional<QMargins> Form::knownFrame() const
+{
+    if (const std::optional<QMargins> shown = shownFrame())
+        return shown;
+    if (const auto seen = framesSeen().constFind(frame_.border); seen != framesSeen().cend())
+        return *seen;
+    return std::nullopt;
+}
+
+QMargins Form::expectedFrame() const
+{
+    if (const std::optional<QMargins> known = knownFrame())
+        return *known;
     if (frame_.border == Border::None)
-        return inner;
-    // Before the window manager has framed it, reckon with a usual frame.
+        return {};
+    // Before any window has been framed, reckon with a usual frame.
     const int border = borderWidth(frame_.border);
-    return {inner.width() + 2 * border, inner.height() + 2 * border + storedCaptionHeight + 6};
+    return {border, border + storedCaptionHeight + 6, border, border};
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -178,9 +238,17 @@ void centerForm(Form* window)
         return;
     const QRect area = screen->geometry();
     const QSize outer = window->outerSize();
+    const QPoint framePlace(area.x() + (area.width() - outer.width()) / 2,
+                            area.y() + (area.height() - outer.height()) / 2);
     window->keepCentred();
-    window->move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
+    // Qt places a created window that the window manager has not framed yet by its inner corner,
+    // one not created yet and one framed by its frame's. Where no frame is known (no window
+    // manager has framed a window of its kind yet, or there is none) the frame's corner serves.
+    const bool placedByInside = window->testAttribute(Qt::WA_WState_Created) &&
+                                window->frameGeometry() == window->geometry();
+    const std::optional<QMargins> frame = window->knownFrame();
+    window->move(placedByInside && frame ? framePlace + QPoint(frame->left(), frame->top())
+                                         : framePlace);
 }
 
 namespace {

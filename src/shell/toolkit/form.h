@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 
 // A window of the program: its controls sit at their stored places on the client area, it has
 // load and unload handlers that the window registry runs, and it may have one default button.
@@ -51,17 +53,33 @@ public:
     // The outer size in pixels that the window occupies on screen, frame included.
     QSize outerSize() const;
 
-    // Centred before it was shown: centre once more when the real frame is known.
-    void keepCentred() { centreWhenFramed_ = !isVisible(); }
+    // The frame the window has or will have: the window manager's, as shown; before it is shown,
+    // the one last seen on a window with the same border; none before a window manager has framed
+    // one.
+    std::optional<QMargins> knownFrame() const;
+    // The known frame, or else a usual one.
+    QMargins expectedFrame() const;
+
+    // Centred before it was framed: centre once more when its frame is known, if that is another
+    // than the one it was centred with.
+    void keepCentred()
+    {
+        centreWhenFramed_ = !shownFrame();
+        centredWith_ = expectedFrame();
+    }
 
     bool unloading() const { return unloading_; }
     void markUnloading() { unloading_ = true; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void fitToControls();
+    // The frame the window manager gave the window while it is shown; none before.
+    std::optional<QMargins> shownFrame() const;
+    void noteFrame();
 
     Frame frame_;
     QWidget* client_;
@@ -69,6 +87,7 @@ private:
     bool unloading_ = false;
     bool fitted_ = false;
     bool centreWhenFramed_ = false;
+    QMargins centredWith_;
 };
 
 // Moves the window so that it is centred on its screen, keeping its size; a window not shown yet
