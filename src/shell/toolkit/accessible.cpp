@@ -3,6 +3,8 @@
 
 #include "accessible.h"
 
+#include "dispatch.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -65,13 +67,23 @@ public:
         return names;
     }
 
+    // A press answers at once and acts after the reply, as Qt's buttons do: what it opens (a
+    // message box, a window) never holds the screen reader's call.
     void doAction(const QString& action) override
     {
         auto* itself = dynamic_cast<SpokenByItself*>(widget());
-        if (itself && itself->pressable() && action == pressAction())
-            itself->press();
-        else
+        if (itself && itself->pressable() && action == pressAction()) {
+            QMetaObject::invokeMethod(
+                widget(),
+                [control = QPointer<QWidget>(widget())] {
+                    if (auto* pressed = dynamic_cast<SpokenByItself*>(control.data());
+                        pressed && pressed->pressable())
+                        pressed->press();
+                },
+                Qt::QueuedConnection);
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
 };
 
@@ -122,6 +134,9 @@ public:
     void doAction(const QString& action) override
     {
         if (action == showMenuAction() || action == pressAction()) {
+            // Behind an open message box the list does not drop down.
+            if (messageBoxOpen())
+                return;
             if (list()->view()->isVisible())
                 list()->hidePopup();
             else

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QShortcutEvent>
+#include <QSignalBlocker>
 
 namespace zelmo {
 namespace {
@@ -167,8 +168,14 @@ void onClick(QAbstractButton* button, std::function<void()> handler)
 
 void onClick(QAction* item, std::function<void()> handler)
 {
-    QObject::connect(item, &QAction::triggered, item,
-                     [item, handler = std::move(handler)] { runHandler(item, handler); });
+    QObject::connect(item, &QAction::triggered, item, [item, handler = std::move(handler)] {
+        // Behind a message box the item does nothing, and a check mark it set is taken back.
+        if (messageBoxOpen() && item->isCheckable()) {
+            const QSignalBlocker quiet(item);
+            item->setChecked(!item->isChecked());
+        }
+        runHandler(item, handler);
+    });
 }
 
 void onChoose(QComboBox* list, std::function<void()> handler)

@@ -17,6 +17,7 @@ struct PendingGotFocus {
 };
 
 int depth = 0;
+int openBoxes = 0;
 bool flushPosted = false;
 std::deque<PendingGotFocus>& pending()
 {
@@ -62,7 +63,7 @@ void flushGotFocus()
     while (depth == 0 && !pending().empty()) {
         PendingGotFocus next = std::move(pending().front());
         pending().pop_front();
-        if (next.control && !isRetired(next.control))
+        if (next.control && !isRetired(next.control) && !messageBoxOpen())
             runOne(next.handler);
     }
     if (depth == 0)
@@ -80,9 +81,18 @@ void runHandler(const std::function<void()>& handler)
 
 void runHandler(const QObject* source, const std::function<void()>& handler)
 {
-    if (!isRetired(source))
+    // A timer keeps its time behind a box (the splash gives way to the menu while the box of its
+    // picture is open); no timer acts on an exercise's run.
+    const bool behindBox = messageBoxOpen() && !qobject_cast<const QTimer*>(source);
+    if (!behindBox && !isRetired(source))
         runHandler(handler);
 }
+
+OpenMessageBox::OpenMessageBox() { ++openBoxes; }
+
+OpenMessageBox::~OpenMessageBox() { --openBoxes; }
+
+bool messageBoxOpen() { return openBoxes > 0; }
 
 void retire(QWidget* window)
 {

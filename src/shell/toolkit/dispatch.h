@@ -17,7 +17,7 @@ namespace zelmo {
 void runHandler(const std::function<void()>& handler);
 
 // The handler of `source`, a control, menu item or timer, unless the window that holds it has
-// retired.
+// retired or (for all but a timer) a message box is open.
 void runHandler(const QObject* source, const std::function<void()>& handler);
 
 // One window is in charge: a window that hands over to another, or begins to unload, retires.
@@ -27,6 +27,20 @@ void runHandler(const QObject* source, const std::function<void()>& handler);
 void retire(QWidget* window);
 // Whether `object` sits in a window that has retired.
 bool isRetired(const QObject* object);
+
+// While a message box is open, the windows behind it take nothing, from any source: a click or an
+// accessibility action on a control, a menu item, a choice from a list, an edit of a text box
+// runs none of their handlers, and got-focus handlers are dropped (the box itself is Qt's and
+// answers as ever). Timers keep their time. msgBox holds one while its box is open; when the
+// last is gone, everything acts again.
+class OpenMessageBox {
+public:
+    OpenMessageBox();
+    ~OpenMessageBox();
+    OpenMessageBox(const OpenMessageBox&) = delete;
+    OpenMessageBox& operator=(const OpenMessageBox&) = delete;
+};
+bool messageBoxOpen();
 
 // Queue the got-focus handler of a control; it is dropped if the control is gone by then.
 void deferGotFocus(QWidget* control, std::function<void()> handler);

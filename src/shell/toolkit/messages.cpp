@@ -3,6 +3,7 @@
 
 #include "messages.h"
 
+#include "dispatch.h"
 #include "units.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ void setMessageService(MessageService* service)
 void msgBox(const QString& text, MessageStyle style, const QString& caption)
 {
     ensureProportionalInterfaceFont();
+    const OpenMessageBox open;
     messages().message(caption, text, style);
 }
 

@@ -804,6 +804,8 @@ void TextBox::contentsChanged(int position, int removed, int added)
 {
     if (replacingText_)
         return; // setText takes the whole text when it is done
+    if (messageBoxOpen() && !kept_)
+        keepTextBehindBox();
     // The document counts a last paragraph separator that the text does not hold.
     const qsizetype length = document()->characterCount() - 1;
     const qsizetype oldLength = text_.size();
@@ -858,6 +860,24 @@ void TextBox::resynchronise()
     text_ = toPlainText();
     longWord_ = hasLongWord(text_);
     updateWrapMode();
+}
+
+// An edit that reaches the box while a message box is open (through an accessibility call: the
+// keyboard and the mouse go to the box) is taken back as soon as the edit is done.
+void TextBox::keepTextBehindBox()
+{
+    kept_ = Kept{text_, selStart()};
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const Kept kept = *kept_;
+            kept_.reset();
+            if (text_ != kept.text) {
+                setText(kept.text);
+                setSelStart(kept.caret);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TextBox::reportChange()

@@ -5,6 +5,7 @@
 
 #include <QTextEdit>
 #include <functional>
+#include <optional>
 
 // A text box as the windows use it. Its key-press handler gets the typed character by reference
 // and the character it leaves is the one the box inserts (0 inserts nothing). Key-down reports
@@ -132,6 +133,7 @@ private:
     // Takes the whole text again, after setText or a change the document reported oddly.
     void resynchronise();
     void reportChange();
+    void keepTextBehindBox();
     void updateWrapMode();
     void leaveTextEventsToTheBox();
     // Tells a screen reader what changed at `position`: the text removed and the text inserted.
@@ -154,6 +156,12 @@ private:
     QString composition_;        // what an input method shows as still being composed
     Ended ended_;
     bool tabPressed_ = false; // a Tab went down in this box since the last one came up
+    // The text and the caret from before an edit that came while a message box was open.
+    struct Kept {
+        QString text;
+        int caret = 0;
+    };
+    std::optional<Kept> kept_;
 };
 
 } // namespace zelmo
