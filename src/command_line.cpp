@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QList>
 #include <QLocale>
 #include <QRegularExpression>
@@ -169,9 +170,9 @@ QString helpText(const QCommandLineParser& parser)
                      "Without --language, the system's languages choose the language (LANGUAGE,\n"
                      "LC_ALL, LC_MESSAGES, LANG); English where Zelmo has none of them.\n\n"
                      "Exit status: 0 when the program was ended from its menu or printed the help "
-                     "or the version,\n1 when no display could be opened or the platform plugin "
-                     "could not start (or the help or the\nversion could not be written), 2 for "
-                     "a wrong option or argument.\n");
+                     "or the version,\n1 when no display could be opened, the platform plugin "
+                     "could not start or no font was found\n(or the help or the version could "
+                     "not be written), 2 for a wrong option or argument.\n");
 }
 
 struct HeldMessage {
@@ -327,6 +328,16 @@ QString chosenLanguage(const QStringList& arguments)
     return interfaceLanguages().contains(asked) ? asked : QString();
 }
 
+// Whether fontconfig gave Qt any face: Qt lists its generic families even when it has none, and
+// draws nothing but boxes then. The list is the one the program's faces are looked up in anyway.
+bool anyFontFound()
+{
+    static const QStringList generic{u"Serif"_s, u"Sans Serif"_s, u"Monospace"_s};
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.cbegin(), families.cend(),
+                       [](const QString& family) { return !generic.contains(family); });
+}
+
 } // namespace
 
 std::optional<int> handleCommandLine(int argc, char* argv[], InterfaceLanguage& language)
@@ -403,11 +414,21 @@ std::optional<int> ProgramStart::readCommandLine(int argc, char* argv[])
     return std::nullopt;
 }
 
-void ProgramStart::applicationMade()
+std::optional<int> ProgramStart::applicationMade()
 {
     if (guard_)
         guard_->release();
     language_.install();
+    if (!anyFontFound()) {
+        //: On the terminal; FONTCONFIG_FILE and fonts-liberation2 (a Debian package) stay as
+        //: they are.
+        print(stderr, lead +
+                          Words::tr("no font found: fontconfig lists none (check FONTCONFIG_FILE, "
+                                    "or install fonts-liberation2)") +
+                          u'\n');
+        return 1;
+    }
+    return std::nullopt;
 }
 
 } // namespace zelmo

@@ -60,8 +60,9 @@ class ProgramStart {
 public:
     // Reads the command line (handleCommandLine); the exit status when the program ends there.
     std::optional<int> readCommandLine(int argc, char* argv[]);
-    // Once the QApplication exists: the guard released, the interface language installed in it.
-    void applicationMade();
+    // Once the QApplication exists: the guard released, the interface language installed in it;
+    // status 1 with a line on stderr when there is no font to draw the texts in.
+    std::optional<int> applicationMade();
 
 private:
     InterfaceLanguage language_;

@@ -12,7 +12,8 @@ int main(int argc, char* argv[])
     if (const auto status = start.readCommandLine(argc, argv))
         return *status;
     QApplication app(argc, argv);
-    start.applicationMade();
+    if (const auto status = start.applicationMade())
+        return *status;
     zelmo::prepareApplication();
     zelmo::startProgram();
     return QApplication::exec();

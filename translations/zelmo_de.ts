@@ -19,36 +19,6 @@
         <translation>die Version kann nicht ausgegeben werden: %1</translation>
     </message>
     <message>
-        <source>Qt&apos;s standard options work as well, for instance -platform NAME (xcb, wayland, offscreen),
--style NAME, -stylesheet FILE, -reverse and, under X11, -display DISPLAY.
-
-Short options may be bundled: -hv is -h -v.
-
-Without --language, the system&apos;s languages choose the language (LANGUAGE,
-LC_ALL, LC_MESSAGES, LANG); English where Zelmo has none of them.
-
-Exit status: 0 when the program was ended from its menu or printed the help or the version,
-1 when no display could be opened or the platform plugin could not start (or the help or the
-version could not be written), 2 for a wrong option or argument.
-</source>
-        <extracomment>The end of --help, after Qt&apos;s list of the options. The options and their values stay as they are; keep the lines under 80 characters.</extracomment>
-        <translation>Die Standardoptionen von Qt stehen ebenfalls zur Verfügung, zum Beispiel
--platform NAME (xcb, wayland, offscreen), -style NAME, -stylesheet FILE,
--reverse und unter X11 -display DISPLAY.
-
-Kurzoptionen lassen sich zusammenfassen: -hv steht für -h -v.
-
-Ohne --language bestimmen die Sprachen des Systems die Sprache (LANGUAGE,
-LC_ALL, LC_MESSAGES, LANG); Englisch, wenn Zelmo keine davon anbietet.
-
-Exit-Status: 0, wenn das Programm über sein Menü beendet wurde oder die Hilfe
-oder die Version ausgegeben hat; 1, wenn kein Display geöffnet werden konnte
-oder das Plattform-Plugin nicht starten konnte (oder die Hilfe oder die
-Version nicht ausgegeben werden konnte); 2 bei einer falschen Option oder
-einem falschen Argument.
-</translation>
-    </message>
-    <message>
         <source>cannot open display %1</source>
         <extracomment>On the terminal; %1 is the X11 display, as &quot;:0&quot;.</extracomment>
         <translation>Display %1 kann nicht geöffnet werden</translation>
@@ -97,6 +67,41 @@ einem falschen Argument.
         <source>there is no language &apos;%1&apos;; the languages are: %2</source>
         <extracomment>On the terminal; %1 is the code asked for, %2 the list of the codes Zelmo has.</extracomment>
         <translation>es gibt keine Sprache „%1“; verfügbar sind: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options work as well, for instance -platform NAME (xcb, wayland, offscreen),
+-style NAME, -stylesheet FILE, -reverse and, under X11, -display DISPLAY.
+
+Short options may be bundled: -hv is -h -v.
+
+Without --language, the system&apos;s languages choose the language (LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG); English where Zelmo has none of them.
+
+Exit status: 0 when the program was ended from its menu or printed the help or the version,
+1 when no display could be opened, the platform plugin could not start or no font was found
+(or the help or the version could not be written), 2 for a wrong option or argument.
+</source>
+        <extracomment>The end of --help, after Qt&apos;s list of the options. The options and their values stay as they are; keep the lines under 80 characters.</extracomment>
+        <translation>Die Standardoptionen von Qt stehen ebenfalls zur Verfügung, zum Beispiel
+-platform NAME (xcb, wayland, offscreen), -style NAME, -stylesheet FILE,
+-reverse und unter X11 -display DISPLAY.
+
+Kurzoptionen lassen sich zusammenfassen: -hv steht für -h -v.
+
+Ohne --language bestimmen die Sprachen des Systems die Sprache (LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG); Englisch, wenn Zelmo keine davon anbietet.
+
+Exit-Status: 0, wenn das Programm über sein Menü beendet wurde oder die Hilfe
+oder die Version ausgegeben hat; 1, wenn kein Display geöffnet werden konnte,
+das Plattform-Plugin nicht starten konnte oder keine Schrift gefunden wurde
+(oder die Hilfe oder die Version nicht ausgegeben werden konnte); 2 bei einer
+falschen Option oder einem falschen Argument.
+</translation>
+    </message>
+    <message>
+        <source>no font found: fontconfig lists none (check FONTCONFIG_FILE, or install fonts-liberation2)</source>
+        <extracomment>On the terminal; FONTCONFIG_FILE and fonts-liberation2 (a Debian package) stay as they are.</extracomment>
+        <translation>keine Schrift gefunden: fontconfig führt keine auf (prüfen Sie FONTCONFIG_FILE oder installieren Sie fonts-liberation2)</translation>
     </message>
 </context>
 <context>

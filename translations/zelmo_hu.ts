@@ -19,36 +19,6 @@
         <translation>nem sikerült kiírni a verziószámot: %1</translation>
     </message>
     <message>
-        <source>Qt&apos;s standard options work as well, for instance -platform NAME (xcb, wayland, offscreen),
--style NAME, -stylesheet FILE, -reverse and, under X11, -display DISPLAY.
-
-Short options may be bundled: -hv is -h -v.
-
-Without --language, the system&apos;s languages choose the language (LANGUAGE,
-LC_ALL, LC_MESSAGES, LANG); English where Zelmo has none of them.
-
-Exit status: 0 when the program was ended from its menu or printed the help or the version,
-1 when no display could be opened or the platform plugin could not start (or the help or the
-version could not be written), 2 for a wrong option or argument.
-</source>
-        <extracomment>The end of --help, after Qt&apos;s list of the options. The options and their values stay as they are; keep the lines under 80 characters.</extracomment>
-        <translation>A Qt szokásos kapcsolói is használhatók, például -platform NAME (xcb, wayland,
-offscreen), -style NAME, -stylesheet FILE, -reverse, valamint X11 alatt
--display DISPLAY.
-
-A rövid kapcsolók összevonhatók: a -hv ugyanaz, mint a -h -v.
-
---language nélkül a nyelvet a rendszer nyelvi beállításai határozzák meg
-(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); ha a Zelmo ezek egyikén sem érhető el,
-angolul jelenik meg.
-
-Kilépési kód: 0, ha a programot a menüjéből zárták be, vagy ha a program kiírta
-a súgót vagy a verziószámot; 1, ha nem sikerült megnyitni a kijelzőt vagy
-elindítani a platformbővítményt (illetve kiírni a súgót vagy a verziószámot);
-2 hibás kapcsoló vagy argumentum esetén.
-</translation>
-    </message>
-    <message>
         <source>cannot open display %1</source>
         <extracomment>On the terminal; %1 is the X11 display, as &quot;:0&quot;.</extracomment>
         <translation>nem sikerült megnyitni a kijelzőt: %1</translation>
@@ -97,6 +67,42 @@ elindítani a platformbővítményt (illetve kiírni a súgót vagy a verziósz�
         <source>there is no language &apos;%1&apos;; the languages are: %2</source>
         <extracomment>On the terminal; %1 is the code asked for, %2 the list of the codes Zelmo has.</extracomment>
         <translation>nincs „%1” kódú nyelv; az elérhető nyelvek: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options work as well, for instance -platform NAME (xcb, wayland, offscreen),
+-style NAME, -stylesheet FILE, -reverse and, under X11, -display DISPLAY.
+
+Short options may be bundled: -hv is -h -v.
+
+Without --language, the system&apos;s languages choose the language (LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG); English where Zelmo has none of them.
+
+Exit status: 0 when the program was ended from its menu or printed the help or the version,
+1 when no display could be opened, the platform plugin could not start or no font was found
+(or the help or the version could not be written), 2 for a wrong option or argument.
+</source>
+        <extracomment>The end of --help, after Qt&apos;s list of the options. The options and their values stay as they are; keep the lines under 80 characters.</extracomment>
+        <translation>A Qt szokásos kapcsolói is használhatók, például -platform NAME (xcb, wayland,
+offscreen), -style NAME, -stylesheet FILE, -reverse, valamint X11 alatt
+-display DISPLAY.
+
+A rövid kapcsolók összevonhatók: a -hv ugyanaz, mint a -h -v.
+
+--language nélkül a nyelvet a rendszer nyelvi beállításai határozzák meg
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); ha a Zelmo ezek egyikén sem érhető el,
+angolul jelenik meg.
+
+Kilépési kód: 0, ha a programot a menüjéből zárták be, vagy ha a program kiírta
+a súgót vagy a verziószámot; 1, ha nem sikerült megnyitni a kijelzőt vagy
+elindítani a platformbővítményt, ha nem található betűtípus (illetve ha nem
+sikerült kiírni a súgót vagy a verziószámot); 2 hibás kapcsoló vagy argumentum
+esetén.
+</translation>
+    </message>
+    <message>
+        <source>no font found: fontconfig lists none (check FONTCONFIG_FILE, or install fonts-liberation2)</source>
+        <extracomment>On the terminal; FONTCONFIG_FILE and fonts-liberation2 (a Debian package) stay as they are.</extracomment>
+        <translation>nem található betűtípus: a fontconfig egyet sem sorol fel (ellenőrizze a FONTCONFIG_FILE változót, vagy telepítse a fonts-liberation2 csomagot)</translation>
     </message>
 </context>
 <context>

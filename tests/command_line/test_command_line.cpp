@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The command line as a user meets it: the built program run with options and environments
-// that have no display, and the rule that decides whether the chosen platform has one.
+// that have no display (or no font), and the rule that decides whether the chosen platform has
+// one.
 #include "command_line.h"
 
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -44,6 +46,12 @@ class CommandLineTest : public QObject {
 private:
     QTemporaryDir runtimeDirectory; // an XDG_RUNTIME_DIR without a Wayland socket
 
+    // A valid font configuration that holds no font at all.
+    Environment noFonts() const
+    {
+        return {{u"FONTCONFIG_FILE"_s, runtimeDirectory.filePath(u"no-fonts.conf"_s)}};
+    }
+
     // The program's environment: this one without any display and in English, plus `extra`.
     QProcessEnvironment withoutDisplay(const Environment& extra = {}) const
     {
@@ -59,7 +67,14 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(runtimeDirectory.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(runtimeDirectory.isValid());
+        QFile configuration(noFonts().first());
+        QVERIFY(configuration.open(QIODevice::WriteOnly));
+        configuration.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                            "<fontconfig></fontconfig>\n");
+    }
 
     void endsBeforeAnyWindow_data()
     {
@@ -131,6 +146,12 @@ private Q_SLOTS:
             << QStringList{u"-platform"_s, u"wayland"_s}
             << Environment{{u"WAYLAND_DISPLAY"_s, u"zelmo-nobody"_s}} << QString() << 1 << QString()
             << exactly(u"zelmo: cannot connect to the Wayland display zelmo-nobody"_s);
+        // The platform starts, but Qt has nothing to draw the texts in.
+        QTest::newRow("no font")
+            << QStringList{u"-platform"_s, u"offscreen"_s} << noFonts() << QString() << 1
+            << QString()
+            << exactly(u"zelmo: no font found: fontconfig lists none (check FONTCONFIG_FILE, or "
+                       u"install fonts-liberation2)"_s);
         // The plugins Qt lists depend on what is installed; offscreen and xcb come with Qt GUI.
         QTest::newRow("an unknown platform plugin")
             << QStringList{u"-platform"_s, u"nonsense"_s} << Environment{} << QString() << 1
@@ -215,6 +236,13 @@ private Q_SLOTS:
             << u"zelmo: kein Display gefunden: Starten Sie Zelmo in einer grafischen Sitzung oder "
                u"setzen Sie DISPLAY für X11 bzw. WAYLAND_DISPLAY und QT_QPA_PLATFORM=wayland für "
                u"Wayland"_s;
+        // Said once the application exists, in its language.
+        Environment germanWithoutFonts = noFonts();
+        germanWithoutFonts.insert(germanDesktop);
+        QTest::newRow("no font in German")
+            << QStringList{u"-platform"_s, u"offscreen"_s} << germanWithoutFonts << 1
+            << u"zelmo: keine Schrift gefunden: fontconfig führt keine auf (prüfen Sie "
+               u"FONTCONFIG_FILE oder installieren Sie fonts-liberation2)"_s;
     }
 
     void speaksTheChosenLanguage()
