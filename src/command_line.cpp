@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace zelmo {
@@ -328,6 +330,22 @@ QString chosenLanguage(const QStringList& arguments)
     return interfaceLanguages().contains(asked) ? asked : QString();
 }
 
+// Without a session bus to be found, libdbus would start one through dbus-launch for the first of
+// Qt's D-Bus clients (accessibility, platform theme, input method) and, with a home it cannot
+// write to, wait seconds for it. The address "disabled:" (libdbus 1.11 on) makes every attempt
+// fail at once; a bus named in the environment or at its standard socket is left as it is.
+void goWithoutSessionBusWhenNone()
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QByteArray runtimeDirectory = qgetenv("XDG_RUNTIME_DIR");
+    struct stat socket {};
+    if (!runtimeDirectory.isEmpty() &&
+        ::stat((runtimeDirectory + "/bus").constData(), &socket) == 0 && S_ISSOCK(socket.st_mode))
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 // Whether fontconfig gave Qt any face: Qt lists its generic families even when it has none, and
 // draws nothing but boxes then. The list is the one the program's faces are looked up in anyway.
 bool anyFontFound()
@@ -410,6 +428,7 @@ std::optional<int> ProgramStart::readCommandLine(int argc, char* argv[])
     const QCoreApplication commandLine(argc, argv);
     if (const auto status = handleCommandLine(argc, argv, language_))
         return status;
+    goWithoutSessionBusWhenNone();
     guard_.emplace();
     return std::nullopt;
 }

@@ -61,7 +61,8 @@ public:
     // Reads the command line (handleCommandLine); the exit status when the program ends there.
     std::optional<int> readCommandLine(int argc, char* argv[]);
     // Once the QApplication exists: the guard released, the interface language installed in it;
-    // status 1 with a line on stderr when there is no font to draw the texts in.
+    // status 1 with a line on stderr when there is no font to draw the texts in. Before the
+    // application, a start without a session bus is told not to wait for one to be launched.
     std::optional<int> applicationMade();
 
 private:

@@ -6,11 +6,19 @@
 # about 800 ms the maximised background and the topmost menu with the splash gone, exercise 4
 # opened from the menu and left with its Exit button, the menu back where it stood, and End
 # ending the process with status 0.
+# With --without-session-bus the program starts as a kiosk user's does: no session bus, neither in
+# the environment nor at XDG_RUNTIME_DIR/bus, and a home that cannot be written to (one that does
+# not exist, which holds even for root); it must then have no bus launched for it on the display.
 #
-# Usage: shell_smoke.bash PATH/TO/zelmo
+# Usage: shell_smoke.bash [--without-session-bus] PATH/TO/zelmo
 set -uo pipefail
 
-zelmo=${1:?usage: shell_smoke.bash PATH/TO/zelmo}
+without_bus=false
+if [ "${1:-}" = --without-session-bus ]; then
+    without_bus=true
+    shift
+fi
+zelmo=${1:?usage: shell_smoke.bash [--without-session-bus] PATH/TO/zelmo}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.bash
 source "$here/x_session.bash"
@@ -116,7 +124,12 @@ wait_for() {
 start_x_session 1280x1024x24 || fail "no X11 session"
 [ -x "$zelmo" ] || fail "$zelmo is not an executable"
 zelmo_log="$x_session_dir/zelmo.log"
-"$zelmo" </dev/null >"$zelmo_log" 2>&1 &
+if $without_bus; then
+    [ -e "$XDG_RUNTIME_DIR/bus" ] && fail "a session bus socket is at $XDG_RUNTIME_DIR/bus"
+    env -u DBUS_SESSION_BUS_ADDRESS HOME="$x_session_dir/no-home" "$zelmo" </dev/null >"$zelmo_log" 2>&1 &
+else
+    "$zelmo" </dev/null >"$zelmo_log" 2>&1 &
+fi
 zelmo_pid=$!
 started=$(now_ms)
 
@@ -202,3 +215,12 @@ if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$zelmo_log"; then
     fail "the sanitizers reported a fault"
 fi
 ok "Alt+E (End) on the menu ended the program with status 0, $(($(now_ms) - started)) ms after the start"
+
+# libdbus's autolaunch (dbus-launch, where dbus-x11 is installed) names the bus it starts by an X
+# selection, so the atom of that name exists on this private server once one was asked for.
+if $without_bus; then
+    command -v xlsatoms >/dev/null || fail "xlsatoms is missing (scripts/setup installs x11-utils)"
+    launched=$(xlsatoms 2>/dev/null | grep -o '_DBUS_SESSION_BUS_SELECTION_[^ ]*')
+    [ -z "$launched" ] || fail "a session bus was launched for the program on the display ($launched)"
+    ok "no session bus was launched for the program"
+fi
