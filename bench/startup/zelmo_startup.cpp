@@ -24,7 +24,8 @@ int main(int argc, char* argv[])
     if (const auto status = start.readCommandLine(programArgc, argv))
         return *status;
     QApplication app(argc, argv);
-    start.applicationMade();
+    if (const auto status = start.applicationMade())
+        return *status;
     startup::report("reached", QStringLiteral("application"));
     zelmo::prepareApplication();
     startup::report("reached", QStringLiteral("prepared"));

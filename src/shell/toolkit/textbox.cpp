@@ -218,6 +218,10 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     installCompositionRules();
 }
 
+// The line scroll watches the box's viewport and its scroll bar, which the scroll area deletes
+// only once the box is no text box any more: it goes first.
+TextBox::~TextBox() { delete lineScroll_; }
+
 void TextBox::leaveTextEventsToTheBox()
 {
     // Qt's text control tells a screen reader of every change, but with blanks for the text

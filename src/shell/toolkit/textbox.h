@@ -41,6 +41,7 @@ class TextBox : public QTextEdit {
 
 public:
     TextBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font);
+    ~TextBox() override;
 
     QString text() const;
     void setText(const QString& text);
