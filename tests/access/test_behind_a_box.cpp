@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 
 using namespace zelmo;
 using namespace zelmo::testing;
@@ -156,6 +157,23 @@ QList<Reach> everyReach(Form* window)
                               }
                           }});
     }
+    // The menu bar's menus, as a screen reader opens them.
+    if (QMenuBar* bar = window->findChild<QMenuBar*>()) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(bar);
+        for (int i = 0; node && i < node->childCount(); ++i) {
+            QAccessibleInterface* item = node->child(i);
+            if (!item || !item->actionInterface())
+                continue;
+            for (const QString& name : item->actionInterface()->actionNames())
+                reach.append({u"menu bar "_s + item->text(QAccessible::Name) + u' ' + name,
+                              [bar = QPointer<QMenuBar>(bar), i, name] {
+                                  QAccessibleInterface* now =
+                                      QAccessible::queryAccessibleInterface(bar);
+                                  if (now && now->child(i) && now->child(i)->actionInterface())
+                                      now->child(i)->actionInterface()->doAction(name);
+                              }});
+        }
+    }
     for (QMenu* menu : window->findChildren<QMenu*>()) {
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(menu);
         for (int i = 0; node && i < node->childCount(); ++i) {
@@ -220,6 +238,7 @@ private Q_SLOTS:
             for (const Reach& reach : everyReach(shown)) {
                 reach.act();
                 tried << reach.what;
+                settle();
                 if (QApplication::activePopupWidget()) {
                     faults << reach.what + u": opened a popup"_s;
                     QApplication::activePopupWidget()->close();

@@ -150,6 +150,11 @@ QMenu* makeMenu(Form* form, const QString& name, const QString& caption)
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
+    // Behind a message box the menu does not stay open (an accessibility action may open it).
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        if (messageBoxOpen())
+            QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+    });
     return menu;
 }
 
