@@ -18,7 +18,7 @@ namespace zelmo {
 namespace {
 
 constexpr quint32 aboutBack = 0x00C0C0C0;
-constexpr int animationIntervalMs = 700; // Timer2
+constexpr int animationIntervalMs = 700; // the book's animation, a step
 const QString crlf = QStringLiteral("\r\n");
 
 // A text of the box as it is shown and as it is said aloud.

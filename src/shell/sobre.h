@@ -44,7 +44,7 @@ private:
     PictureBox* informationPicture_; // the small picture behind which the information is
     std::array<PictureBox*, 3> framePictures_{}; // the frames of the animation, hidden
     QTimer* splashTimer_;                        // the splash's 800 ms
-    // Timer2, the animation of Image1 every 700 ms, runs on the shared animation clock.
+    // The animation of the book picture, a step every 700 ms, runs on the shared animation clock.
 };
 
 } // namespace zelmo

@@ -62,15 +62,15 @@ public:
     // The steps of the window, each with what it changes on the screen.
     // Every load of the window: the base set, nothing asked, the focus on Start.
     Outcome load();
-    // Command1, Start and Restart: a new run of the current set.
+    // Start and Restart: a new run of the current set.
     Outcome start();
-    // Command2 (Enter): the answer box's spaces shrunk, its first letter made a capital where the
+    // Next (Enter): the answer box's spaces shrunk, its first letter made a capital where the
     // sentence begins with the answer (`beginning` is what the beginning box holds), then
     // tovabb or rossz.
     Outcome next(const QString& answer, const QString& beginning);
-    // Command8: the key of the item on screen, while a question is open.
+    // Solution: the key of the item on screen, while a question is open.
     Outcome solution() const;
-    // Command4.
+    // Help.
     Outcome help() const;
     // Plus: the other set; Start begins it.
     Outcome plus();

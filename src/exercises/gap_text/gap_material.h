@@ -22,7 +22,7 @@ inline constexpr int gapTextBoxHeight = 435;
 
 enum class PieceAlignment { Centred, Left };
 
-// A fixed piece of the text (Text2(i)) with the text it is laid out with.
+// A fixed piece of the text, between the gaps, with the text it is laid out with.
 struct Piece {
     TextPlace place;
     QString text;
@@ -43,8 +43,8 @@ struct GapSubject {
 };
 
 struct GapMaterial {
-    std::vector<Piece> pieces;        // Text2(0), Text2(1), ...
-    std::vector<TextPlace> gaps;      // Text1(0), Text1(1), ...
+    std::vector<Piece> pieces;        // in the order of the text
+    std::vector<TextPlace> gaps;      // by gap number
     QStringList baseForms;            // what each gap shows before it is answered
     std::vector<GapSubject> subjects; // in the order of the subject list
     int firstSubject;                 // the subject the list shows when the window opens

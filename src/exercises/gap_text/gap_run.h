@@ -47,11 +47,11 @@ public:
 
     // The window has loaded: the first subject, every gap locked, the focus in gap 0.
     GapOutcome load();
-    // Combo1: the subject of this list item (an item not in the material keeps the subject).
+    // The subject list: the subject of this item (an item not in the material keeps the subject).
     GapOutcome chooseSubject(const QString& item);
-    // Command1, Start and Restart: every gap opens with its verb.
+    // Start and Restart: every gap opens with its verb.
     GapOutcome start();
-    // Command2 (Enter): tests the current gap, whose text the box holds as `gapText`.
+    // Next (Enter): tests the current gap, whose text the box holds as `gapText`.
     GapOutcome next(const QString& gapText);
     // The gap `index` got the focus from another control; `leftText` is the text of the current
     // gap, the one being left, tested if the learner typed in it.
@@ -59,7 +59,7 @@ public:
     // A click in a gap; a key going down in a gap.
     void gapClickedAt();
     void keyDownInGap();
-    // Command4 and Command9.
+    // Solution and Help.
     GapOutcome solution();
     GapOutcome help();
     // Where the keyboard goes back to after "&Char": the current gap, if it is open.
