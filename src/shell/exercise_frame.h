@@ -4,7 +4,7 @@
 #pragma once
 
 #include "exercise_texts.h"
-#include "outcome_core.h"
+#include "entry/outcome_core.h"
 #include "toolkit/form.h"
 
 #include <QFont>

@@ -5,7 +5,7 @@
 // its palette, answer comparison and space handling.
 #include "entry/accent_keys.h"
 #include "entry/answers.h"
-#include "entry/gap_field.h"
+#include "exercises/gap_text/gap_field.h"
 #include "entry/random_source.h"
 #include "shell/toolkit/form.h"
 #include "shell/toolkit/textbox.h"

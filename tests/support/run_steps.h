@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shell/outcome_core.h"
+#include "entry/outcome_core.h"
 
 #include <QStringList>
 #include <QTest>

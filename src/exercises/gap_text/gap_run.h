@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gap_material.h"
-#include "shell/outcome_core.h"
+#include "entry/outcome_core.h"
 
 #include <QString>
 #include <QStringList>

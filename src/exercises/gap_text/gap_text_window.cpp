@@ -4,7 +4,7 @@
 #include "gap_text_window.h"
 
 #include "entry/accent_keys.h"
-#include "entry/gap_field.h"
+#include "gap_field.h"
 #include "gap_rules.h"
 #include "gap_texts.h"
 #include "shell/shared.h"
