@@ -65,19 +65,19 @@ QString describe(const Outcome& outcome)
     return testing::inOneLine(parts);
 }
 
-QString keyOnScreen(const Drill& drill)
+QString keyOnScreen(const DirectObjectRun& drill)
 {
     return items[std::size_t(drill.itemIndex())].key.toString();
 }
 
-QString beginningOnScreen(const Drill& drill)
+QString beginningOnScreen(const DirectObjectRun& drill)
 {
     return drill.itemIndex() < itemCount ? items[std::size_t(drill.itemIndex())].start.toString()
                                          : QString();
 }
 
 // The item on screen answered with its key, through the beginning box as it shows.
-Outcome answerRight(Drill& drill)
+Outcome answerRight(DirectObjectRun& drill)
 {
     return drill.next(keyOnScreen(drill), beginningOnScreen(drill));
 }
@@ -85,7 +85,7 @@ Outcome answerRight(Drill& drill)
 // One step: "event [argument] => outcome", or the event alone where its outcome is not the point.
 // Events: load, start, answer TEXT (typed into the answer box under the sentence on screen),
 // right*N (N items answered with their key, the last one described), solution, help, plus, char.
-QString play(Drill& drill, const QString& event)
+QString play(DirectObjectRun& drill, const QString& event)
 {
     const QString verb = event.section(u' ', 0, 0);
     if (const auto shown = testing::playCommon(drill, verb, describe))
@@ -121,7 +121,7 @@ private Q_SLOTS:
     void everyRunBeginsWithNothingAsked()
     {
         const FixedDraws draws({0.0});
-        Drill drill;
+        DirectObjectRun drill;
         drill.load();
         drill.plus();
         drill.start();
@@ -194,7 +194,7 @@ private Q_SLOTS:
 
     void aBaseRunAsksTheFirstSevenInOrder()
     {
-        Drill drill;
+        DirectObjectRun drill;
         drill.load();
         drill.start();
         QCOMPARE(drill.runLimit(), 6);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         } else if (seed == 0) {
             zelmo::setRandomGenerator([] { return 0.0; });
         }
-        Drill drill;
+        DirectObjectRun drill;
         drill.load();
         drill.plus();
         QCOMPARE(drill.itemSet(), ItemSet::Extended);
@@ -250,7 +250,7 @@ private Q_SLOTS:
 
     void switchingSetsStopsTheRun()
     {
-        Drill drill;
+        DirectObjectRun drill;
         drill.load();
         drill.start();
         answerRight(drill);
@@ -300,7 +300,7 @@ private Q_SLOTS:
     void afterAnExtendedRunNoItemIsOpen()
     {
         const FixedDraws draws({0.0}); // always the first item not yet asked: 23 comes last
-        Drill drill;
+        DirectObjectRun drill;
         drill.load();
         drill.plus();
         drill.start();
@@ -368,7 +368,7 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QList<int>, state);
         const FixedDraws draws({0.0});
-        Drill drill;
+        DirectObjectRun drill;
         testing::playSteps(steps, [&drill](const QString& event) { return play(drill, event); });
         QCOMPARE((QList<int>{drill.solvedCount(), drill.itemIndex(),
                              drill.itemSet() == ItemSet::Extended ? 1 : 0, drill.asking() ? 1 : 0}),

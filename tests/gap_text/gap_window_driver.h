@@ -32,7 +32,7 @@ public:
 
     GapTextWindow* const window;
 
-    const GapRun& run() const { return window->run(); }
+    const GapTextRun& run() const { return window->run(); }
     TextBox* gap(int index) const
     {
         return control<TextBox>(window, QStringLiteral("Text1(%1)").arg(index));

@@ -35,22 +35,22 @@ QString range(int first, int last)
 }
 
 // One line for an outcome, in the order the window applies it; "-" for nothing at all.
-QString describe(const GapOutcome& outcome)
+QString describe(const GapTextOutcome& outcome)
 {
     QStringList parts;
     for (const PieceText& piece : outcome.pieces)
         parts << u"piece %1 '%2'"_s.arg(piece.piece).arg(piece.text);
     // Runs of neighbouring gaps that take the same look are one part.
     for (std::size_t i = 0; i < outcome.gaps.size(); ++i) {
-        const GapOutcome::GapChange& change = outcome.gaps[i];
+        const GapTextOutcome::GapChange& change = outcome.gaps[i];
         if (change.look) {
             std::size_t last = i;
             while (last + 1 < outcome.gaps.size() && outcome.gaps[last + 1].look == change.look &&
                    outcome.gaps[last + 1].gap == outcome.gaps[last].gap + 1)
                 ++last;
-            const char* look = *change.look == GapOutcome::Look::Open     ? "open"
-                               : *change.look == GapOutcome::Look::Solved ? "solved"
-                                                                          : "waiting";
+            const char* look = *change.look == GapTextOutcome::Look::Open     ? "open"
+                               : *change.look == GapTextOutcome::Look::Solved ? "solved"
+                                                                              : "waiting";
             parts << u"%1 %2"_s.arg(QLatin1String(look), range(change.gap, outcome.gaps[last].gap));
             i = last;
         } else if (change.text) {
@@ -77,7 +77,7 @@ QString describe(const GapOutcome& outcome)
 // One step: "event [argument] => outcome". Events: start, choose ITEM, key (a key goes down in a
 // gap), click (in a gap), next TEXT (Enter, the current gap holding TEXT), enter N TEXT (gap N
 // gets the focus, the gap being left holding TEXT), solution, help, char.
-QString play(GapRun& run, const QString& event)
+QString play(GapTextRun& run, const QString& event)
 {
     const QString verb = event.section(u' ', 0, 0);
     if (const auto shown = testing::playCommon(run, verb, describe))
@@ -202,7 +202,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         QFETCH(QList<int>, state);
-        GapRun run(threeGaps());
+        GapTextRun run(threeGaps());
         QCOMPARE(describe(run.load()), u"focus gap 0"_s);
         testing::playSteps(steps, [&run](const QString& event) { return play(run, event); });
         QCOMPARE((QList<int>{run.gapIndex(), run.solvedCount(), int(run.keyTyped()),
@@ -213,18 +213,18 @@ private Q_SLOTS:
     // Each gap waits for Start, is open, or is accepted; a subject chosen sets them all waiting.
     void looksOfTheGaps()
     {
-        GapRun run(threeGaps());
+        GapTextRun run(threeGaps());
         const auto looks = [&run] {
             QString shown;
             for (int gap = 0; gap <= run.lastGap() + 1; ++gap) {
                 switch (run.lookOf(gap)) {
-                case GapOutcome::Look::Waiting:
+                case GapTextOutcome::Look::Waiting:
                     shown += u'w';
                     break;
-                case GapOutcome::Look::Open:
+                case GapTextOutcome::Look::Open:
                     shown += u'o';
                     break;
-                case GapOutcome::Look::Solved:
+                case GapTextOutcome::Look::Solved:
                     shown += u's';
                     break;
                 }
@@ -254,7 +254,7 @@ private Q_SLOTS:
     {
         QFETCH(int, text);
         const GapMaterial& material = text == 0 ? verbGapText() : suffixGapText();
-        GapRun run(material);
+        GapTextRun run(material);
         run.load();
         run.start();
         const QStringList& forms = material.subjects[std::size_t(run.subjectIndex())].forms;
@@ -283,14 +283,14 @@ private Q_SLOTS:
         QFETCH(int, text);
         QFETCH(int, subject);
         const GapMaterial& material = text == 0 ? verbGapText() : suffixGapText();
-        GapRun run(material);
+        GapTextRun run(material);
         run.load();
         run.chooseSubject(material.subjects[std::size_t(subject)].item);
         run.start();
         const QStringList& forms = material.subjects[std::size_t(subject)].forms;
         for (int gap = 0; gap <= run.lastGap(); ++gap) {
             QCOMPARE(run.gapIndex(), gap);
-            const GapOutcome outcome = run.next(forms.at(gap));
+            const GapTextOutcome outcome = run.next(forms.at(gap));
             QCOMPARE(outcome.message.kind == Message::Kind::Complete, gap == run.lastGap());
             QVERIFY(!run.gapOpen(gap));
             QCOMPARE(run.expectedForm().at(gap), forms.at(gap));

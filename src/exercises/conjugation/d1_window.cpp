@@ -83,13 +83,13 @@ void D1Window::buildControls()
 
     startButton_ = makeButton(area, QStringLiteral("Command1"), startCaption(),
                               twips(0, 0, 975, 495), buttonFont());
-    onClick(startButton_, [this] { show(run_.start()); });
+    onClick(startButton_, [this] { presentStep(run_.start()); });
     solutionButton_ = makeButton(area, QStringLiteral("Command4"), solutionCaption(),
                                  twips(960, 0, 1095, 495), buttonFont());
-    onClick(solutionButton_, [this] { show(run_.solution()); });
+    onClick(solutionButton_, [this] { presentStep(run_.solution()); });
     helpButton_ = makeButton(area, QStringLiteral("Command12"), helpCaption(),
                              twips(2040, 0, 855, 495), buttonFont());
-    onClick(helpButton_, [this] { show(run_.help()); });
+    onClick(helpButton_, [this] { presentStep(run_.help()); });
 
     // The choice buttons as they stand, each with its person (0: all persons mixed).
     struct ChoiceButton {
@@ -115,7 +115,7 @@ void D1Window::buildControls()
         // Spoken "1a" as shown, described by its person.
         choice.button->setAccessibleDescription(texts::choiceDescription(person));
         onClick(choice.button, [this, person] {
-            show(run_.choose(person));
+            presentStep(run_.choose(person));
             announce(this, texts::chosen(person));
         });
     }
@@ -164,7 +164,7 @@ void D1Window::buildControls()
     nextButton_ = makeButton(area, QStringLiteral("Command2"), nextCaption(),
                              twips(4200, 4800, 1215, 495), buttonFont());
     nextButton_->setEnabled(false);
-    onClick(nextButton_, [this] { show(run_.next(answerBox_->text())); });
+    onClick(nextButton_, [this] { presentStep(run_.next(answerBox_->text())); });
     setDefaultButton(nextButton_);
     for (QPushButton* step : {startButton_, nextButton_})
         step->installEventFilter(this);
@@ -174,7 +174,7 @@ void D1Window::buildControls()
     plusButton_ = makeButton(area, QStringLiteral("Command9"), plusCaption(),
                              twips(8040, 4800, 735, 495), buttonFont());
     onClick(plusButton_, [this] {
-        show(run_.plus());
+        presentStep(run_.plus());
         announce(this, texts::plusChosen());
     });
 
@@ -200,10 +200,10 @@ void D1Window::buildControls()
         counter->setVisible(false);
     speakAnswerBox();
 
-    setTabOrder();
+    orderTabs();
 }
 
-void D1Window::setTabOrder()
+void D1Window::orderTabs()
 {
     // The buttons as they stand from the top left, the log, the answer box, then the buttons
     // below it.
@@ -219,12 +219,12 @@ void D1Window::load()
 {
     ExerciseWindow::load();
     showWindow();
-    show(run_.load());
+    presentStep(run_.load());
 }
 
-void D1Window::openedFromMenu() { show(run_.allPersons()); }
+void D1Window::openedFromMenu() { presentStep(run_.allPersons()); }
 
-void D1Window::focusAnswerEntry() { show(run_.answerEntry()); }
+void D1Window::focusAnswerEntry() { presentStep(run_.answerEntry()); }
 
 void D1Window::setHeading(const QString& text)
 {
@@ -269,7 +269,7 @@ void D1Window::focusEntry(int, bool afresh)
     answerBox_->setFocus();
 }
 
-void D1Window::show(const conjugation::Outcome& outcome)
+void D1Window::presentStep(const conjugation::Outcome& outcome)
 {
     // A screen reader follows the focus: a new item that comes while the focus stays in the
     // answer box is announced; one that the focus arrives with is heard in the box's name.

@@ -45,11 +45,11 @@ private:
     };
 
     void buildControls();
-    void setTabOrder();
+    void orderTabs();
 
     // The screen after a step of the run: its core through the frame, with what is d1's own
     // under the box, coming on and going off.
-    void show(const conjugation::Outcome& outcome);
+    void presentStep(const conjugation::Outcome& outcome);
     void showUnderMessage(const conjugation::Outcome& outcome);
     void showComingOn(const conjugation::Outcome& outcome);
     void showGoingOff(const conjugation::Outcome& outcome);

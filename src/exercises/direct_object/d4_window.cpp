@@ -72,7 +72,7 @@ D4Window::D4Window()
     : ExerciseWindow(layout())
 {
     buildControls();
-    setTabOrder();
+    orderTabs();
 }
 
 void D4Window::buildControls()
@@ -137,12 +137,12 @@ void D4Window::buildControls()
     plusButton_ = makeButton(area, QStringLiteral("Plus"), plusCaption(),
                              twips(8160, 4920, 975, 495), formFont);
 
-    onClick(startButton_, [this] { showStep(run_.start()); });
+    onClick(startButton_, [this] { presentStep(run_.start()); });
     onClick(nextButton_,
-            [this] { showStep(run_.next(answerBox_->text(), beginningBox_->text())); });
-    onClick(solutionButton_, [this] { showStep(run_.solution()); });
-    onClick(helpButton_, [this] { showStep(run_.help()); });
-    onClick(plusButton_, [this] { showStep(run_.plus()); });
+            [this] { presentStep(run_.next(answerBox_->text(), beginningBox_->text())); });
+    onClick(solutionButton_, [this] { presentStep(run_.solution()); });
+    onClick(helpButton_, [this] { presentStep(run_.help()); });
+    onClick(plusButton_, [this] { presentStep(run_.plus()); });
     answerBox_->installEventFilter(this);
     startButton_->installEventFilter(this);
     answerBox_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
@@ -151,7 +151,7 @@ void D4Window::buildControls()
     transcriptBox_->onChange([this] { transcriptBox_->moveCaretToEnd(); });
 }
 
-void D4Window::setTabOrder()
+void D4Window::orderTabs()
 {
     // The sentence, Next, then the buttons as they stand from the top left. The ending and the
     // transcript are reached with the mouse.
@@ -186,14 +186,14 @@ void D4Window::load()
 {
     ExerciseWindow::load();
     taskLabel_->setText(texts::task(number()));
-    showStep(run_.load());
+    presentStep(run_.load());
 }
 
-void D4Window::focusAnswerEntry() { showStep(run_.answerEntry()); }
+void D4Window::focusAnswerEntry() { presentStep(run_.answerEntry()); }
 
 void D4Window::focusEntry(int, bool) { answerBox_->setFocus(); }
 
-void D4Window::showStep(const direct_object::Outcome& outcome)
+void D4Window::presentStep(const direct_object::Outcome& outcome)
 {
     OwnStages own;
     own.underMessage = [&] { showSentence(outcome); };

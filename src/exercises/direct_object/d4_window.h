@@ -26,7 +26,7 @@ public:
 
     static ExerciseLayout layout();
 
-    const direct_object::Drill& run() const { return run_; }
+    const direct_object::DirectObjectRun& run() const { return run_; }
 
 protected:
     void focusAnswerEntry() override;
@@ -35,15 +35,15 @@ protected:
 
 private:
     void buildControls();
-    void setTabOrder();
+    void orderTabs();
 
     // The screen after a step of the run: the frame shows its core, around what is d4's own.
-    void showStep(const direct_object::Outcome& outcome);
+    void presentStep(const direct_object::Outcome& outcome);
     // What stands under the step's box: the answer box tidied (and the warning about capitals),
     // the sets, the transcript, the sentence.
     void showSentence(const direct_object::Outcome& outcome);
 
-    direct_object::Drill run_;
+    direct_object::DirectObjectRun run_;
     bool answerLeftByAccessKey_ = false;    // the focus last left the answer box by an access key
     bool startTookFocusFromAnswer_ = false; // and went straight to Start
 

@@ -49,13 +49,13 @@ QString capitalizeFirst(const QString& text)
     return QString::fromUcs4(&upper, 1) + text.mid(pair ? 2 : 1);
 }
 
-void Drill::randa(int low, int high)
+void DirectObjectRun::randa(int low, int high)
 {
     if (const std::optional<int> drawn = drawUnasked(askedItems_, low, high))
         itemIndex_ = *drawn;
 }
 
-void Drill::beginRun()
+void DirectObjectRun::beginRun()
 {
     solvedCount_ = 0;
     kerdlista();
@@ -68,7 +68,7 @@ void Drill::beginRun()
     }
 }
 
-Outcome Drill::load()
+Outcome DirectObjectRun::load()
 {
     plusMode_ = ItemSet::Base;
     kerdlista();
@@ -77,7 +77,7 @@ Outcome Drill::load()
     return focusOnly<Outcome>(Focus::Start); // where the focus is when the window first shows
 }
 
-Outcome Drill::start()
+Outcome DirectObjectRun::start()
 {
     Outcome outcome;
     asking_ = true;
@@ -93,7 +93,7 @@ Outcome Drill::start()
     return outcome;
 }
 
-Outcome Drill::next(const QString& answer, const QString& beginning)
+Outcome DirectObjectRun::next(const QString& answer, const QString& beginning)
 {
     Outcome outcome;
     // sp: every run of spaces shrinks to one space, visibly.
@@ -114,9 +114,9 @@ Outcome Drill::next(const QString& answer, const QString& beginning)
     return outcome;
 }
 
-void Drill::rossz(Outcome& outcome) const { outcome.message = Message::wrong(); }
+void DirectObjectRun::rossz(Outcome& outcome) const { outcome.message = Message::wrong(); }
 
-void Drill::tovabb(Outcome& outcome)
+void DirectObjectRun::tovabb(Outcome& outcome)
 {
     outcome.answerCleared = true;
     if (solvedCount_ < runLimit_) {
@@ -145,7 +145,7 @@ void Drill::tovabb(Outcome& outcome)
     outcome.focus = Focus::Start;
 }
 
-Outcome Drill::solution() const
+Outcome DirectObjectRun::solution() const
 {
     if (!asking_ || !hasItem())
         return {};
@@ -153,11 +153,11 @@ Outcome Drill::solution() const
                        Message::solution(items[std::size_t(itemIndex_)].key.toString()));
 }
 
-Outcome Drill::answerEntry() const { return focusOnly<Outcome>(Focus::Entry); }
+Outcome DirectObjectRun::answerEntry() const { return focusOnly<Outcome>(Focus::Entry); }
 
-Outcome Drill::help() const { return withMessage(answerEntry(), Message::help()); }
+Outcome DirectObjectRun::help() const { return withMessage(answerEntry(), Message::help()); }
 
-Outcome Drill::plus()
+Outcome DirectObjectRun::plus()
 {
     plusMode_ = plusMode_ == ItemSet::Base ? ItemSet::Extended : ItemSet::Base;
     runLimit_ = 0;

@@ -57,7 +57,7 @@ struct Outcome : OutcomeCore {
     bool sentenceCleared = false;     // the run is over: no cue, beginning or ending
 };
 
-class Drill {
+class DirectObjectRun {
 public:
     // The steps of the window, each with what it changes on the screen.
     // Every load of the window: the base set, nothing asked, the focus on Start.

@@ -9,32 +9,33 @@ namespace zelmo {
 
 using namespace Qt::StringLiterals;
 
-GapRun::GapRun(const GapMaterial& material)
+GapTextRun::GapTextRun(const GapMaterial& material)
     : material_(material)
-    , looks_(material.gaps.size(), GapOutcome::Look::Waiting)
+    , looks_(material.gaps.size(), GapTextOutcome::Look::Waiting)
     , lastGap_(int(material.gaps.size()) - 1)
     , expectedForm_(qsizetype(material.gaps.size()))
 {
 }
 
-GapOutcome::Look GapRun::lookOf(int index) const
+GapTextOutcome::Look GapTextRun::lookOf(int index) const
 {
-    return index >= 0 && index <= lastGap_ ? looks_[std::size_t(index)] : GapOutcome::Look::Waiting;
+    return index >= 0 && index <= lastGap_ ? looks_[std::size_t(index)]
+                                           : GapTextOutcome::Look::Waiting;
 }
 
-bool GapRun::gapOpen(int index) const { return lookOf(index) == GapOutcome::Look::Open; }
+bool GapTextRun::gapOpen(int index) const { return lookOf(index) == GapTextOutcome::Look::Open; }
 
-GapOutcome GapRun::load()
+GapTextOutcome GapTextRun::load()
 {
     subjectIndex_ = material_.firstSubject;
-    GapOutcome outcome;
+    GapTextOutcome outcome;
     focusGap(0, outcome);
     return outcome;
 }
 
-GapOutcome GapRun::chooseSubject(const QString& item)
+GapTextOutcome GapTextRun::chooseSubject(const QString& item)
 {
-    GapOutcome outcome;
+    GapTextOutcome outcome;
     const int chosen = subjectOf(material_, item);
     if (chosen >= 0) {
         subjectIndex_ = chosen;
@@ -45,7 +46,7 @@ GapOutcome GapRun::chooseSubject(const QString& item)
     return outcome;
 }
 
-void GapRun::Change(GapOutcome& outcome)
+void GapTextRun::Change(GapTextOutcome& outcome)
 {
     outcome.phase = Phase::Ready;
     outcome.nextEnabled = false;
@@ -54,10 +55,10 @@ void GapRun::Change(GapOutcome& outcome)
     // Keys typed before the reset are not the learner's answer to anything any more.
     keyTyped_ = false;
     gapClicked_ = false;
-    showEveryGap(GapOutcome::Look::Waiting, outcome);
+    showEveryGap(GapTextOutcome::Look::Waiting, outcome);
 }
 
-void GapRun::showEveryGap(GapOutcome::Look look, GapOutcome& outcome)
+void GapTextRun::showEveryGap(GapTextOutcome::Look look, GapTextOutcome& outcome)
 {
     for (int i = 0; i <= lastGap_; ++i) {
         looks_[std::size_t(i)] = look;
@@ -65,16 +66,16 @@ void GapRun::showEveryGap(GapOutcome::Look look, GapOutcome& outcome)
     }
 }
 
-GapOutcome GapRun::start()
+GapTextOutcome GapTextRun::start()
 {
-    GapOutcome outcome;
+    GapTextOutcome outcome;
     solvedCount_ = 0;
     // A key that went down in a gap before Start answered nothing: the move to gap 0 must not
     // test a gap.
     keyTyped_ = false;
     gapClicked_ = false;
     // Start can only be pressed while every gap is locked, so every gap opens.
-    showEveryGap(GapOutcome::Look::Open, outcome);
+    showEveryGap(GapTextOutcome::Look::Open, outcome);
     outcome.pieces = material_.subjects[std::size_t(subjectIndex_)].atStart;
     outcome.phase = Phase::Running;
     outcome.nextEnabled = true;
@@ -83,18 +84,18 @@ GapOutcome GapRun::start()
     return outcome;
 }
 
-GapOutcome GapRun::next(const QString& gapText)
+GapTextOutcome GapTextRun::next(const QString& gapText)
 {
-    GapOutcome outcome;
-    if (lookOf(gapIndex_) == GapOutcome::Look::Solved)
+    GapTextOutcome outcome;
+    if (lookOf(gapIndex_) == GapTextOutcome::Look::Solved)
         outcome.alreadyRight = gapIndex_;
     testGap(gapText, outcome);
     return outcome;
 }
 
-GapOutcome GapRun::gapEntered(int index, const QString& leftText)
+GapTextOutcome GapTextRun::gapEntered(int index, const QString& leftText)
 {
-    GapOutcome outcome;
+    GapTextOutcome outcome;
     gapClickedAt();
     // Leaving a gap after typing in it tests that gap: gapIndex still names it. As gapClicked is
     // already set, a right answer there leaves the focus in the gap the learner went to.
@@ -107,24 +108,24 @@ GapOutcome GapRun::gapEntered(int index, const QString& leftText)
     return outcome;
 }
 
-void GapRun::gapClickedAt()
+void GapTextRun::gapClickedAt()
 {
     if (running_)
         gapClicked_ = true;
 }
 
-void GapRun::keyDownInGap()
+void GapTextRun::keyDownInGap()
 {
     gapClicked_ = false;
     keyTyped_ = true;
 }
 
-const QString& GapRun::refreshExpectedForm()
+const QString& GapTextRun::refreshExpectedForm()
 {
     return expectedForm_[gapIndex_] = expectedFormOf(material_, subjectIndex_, gapIndex_);
 }
 
-void GapRun::testGap(const QString& gapText, GapOutcome& outcome)
+void GapTextRun::testGap(const QString& gapText, GapTextOutcome& outcome)
 {
     if (!currentGapOpen())
         return;
@@ -136,7 +137,7 @@ void GapRun::testGap(const QString& gapText, GapOutcome& outcome)
     keyTyped_ = false;
 }
 
-QString GapRun::sp(const QString& gapText, const QString& find, GapOutcome& outcome) const
+QString GapTextRun::sp(const QString& gapText, const QString& find, GapTextOutcome& outcome) const
 {
     const QString after = replacedBySpace(gapText, find);
     if (after != gapText)
@@ -144,10 +145,10 @@ QString GapRun::sp(const QString& gapText, const QString& find, GapOutcome& outc
     return after;
 }
 
-void GapRun::Oke(GapOutcome& outcome)
+void GapTextRun::Oke(GapTextOutcome& outcome)
 {
-    looks_[std::size_t(gapIndex_)] = GapOutcome::Look::Solved;
-    outcome.gaps.push_back({gapIndex_, GapOutcome::Look::Solved, {}});
+    looks_[std::size_t(gapIndex_)] = GapTextOutcome::Look::Solved;
+    outcome.gaps.push_back({gapIndex_, GapTextOutcome::Look::Solved, {}});
     ++solvedCount_;
     if (solvedCount_ == lastGap_ + 1)
         complete(outcome);
@@ -155,7 +156,7 @@ void GapRun::Oke(GapOutcome& outcome)
         dodo(outcome);
 }
 
-void GapRun::complete(GapOutcome& outcome)
+void GapTextRun::complete(GapTextOutcome& outcome)
 {
     outcome.message = Message::complete();
     running_ = false;
@@ -164,7 +165,7 @@ void GapRun::complete(GapOutcome& outcome)
     outcome.focus = Focus::Start;
 }
 
-void GapRun::dodo(GapOutcome& outcome)
+void GapTextRun::dodo(GapTextOutcome& outcome)
 {
     if (gapClicked_)
         return;
@@ -178,15 +179,15 @@ void GapRun::dodo(GapOutcome& outcome)
     }
 }
 
-void GapRun::hiba(GapOutcome& outcome) const
+void GapTextRun::hiba(GapTextOutcome& outcome) const
 {
     outcome.message = Message::wrong();
     focusCurrentGap(outcome);
 }
 
-GapOutcome GapRun::solution()
+GapTextOutcome GapTextRun::solution()
 {
-    GapOutcome outcome;
+    GapTextOutcome outcome;
     if (!currentGapOpen())
         return outcome;
     outcome.message = Message::solution(refreshExpectedForm());
@@ -194,19 +195,19 @@ GapOutcome GapRun::solution()
     return outcome;
 }
 
-GapOutcome GapRun::help() { return withMessage(answerEntry(), Message::help()); }
+GapTextOutcome GapTextRun::help() { return withMessage(answerEntry(), Message::help()); }
 
-GapOutcome GapRun::answerEntry() const
+GapTextOutcome GapTextRun::answerEntry() const
 {
-    GapOutcome outcome;
+    GapTextOutcome outcome;
     if (currentGapOpen())
         focusCurrentGap(outcome);
     return outcome;
 }
 
-void GapRun::focusCurrentGap(GapOutcome& outcome) const { focusGap(gapIndex_, outcome); }
+void GapTextRun::focusCurrentGap(GapTextOutcome& outcome) const { focusGap(gapIndex_, outcome); }
 
-void GapRun::focusGap(int index, GapOutcome& outcome) const
+void GapTextRun::focusGap(int index, GapTextOutcome& outcome) const
 {
     if (index >= 0 && index <= lastGap_) {
         outcome.focus = Focus::Entry;

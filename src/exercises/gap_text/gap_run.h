@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "gap_material.h"
 #include "entry/outcome_core.h"
+#include "gap_material.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +20,7 @@ namespace zelmo {
 
 // What one step of a gap run changes: besides the core (the box, the phase, Next, the focus, with
 // `entry` the gap the focus goes to), the pieces rewritten and the gaps that change.
-struct GapOutcome : OutcomeCore {
+struct GapTextOutcome : OutcomeCore {
     enum class Look {
         Open,    // open for typing, in the open colours
         Solved,  // locked after a right answer, in the locked colours
@@ -39,31 +39,31 @@ struct GapOutcome : OutcomeCore {
     std::optional<int> alreadyRight; // Enter on this gap, accepted before: nothing to test
 };
 
-class GapRun {
+class GapTextRun {
 public:
-    explicit GapRun(const GapMaterial& material);
+    explicit GapTextRun(const GapMaterial& material);
 
     const GapMaterial& material() const { return material_; }
 
     // The window has loaded: the first subject, every gap locked, the focus in gap 0.
-    GapOutcome load();
+    GapTextOutcome load();
     // The subject list: the subject of this item (an item not in the material keeps the subject).
-    GapOutcome chooseSubject(const QString& item);
+    GapTextOutcome chooseSubject(const QString& item);
     // Start and Restart: every gap opens with its verb.
-    GapOutcome start();
+    GapTextOutcome start();
     // Next (Enter): tests the current gap, whose text the box holds as `gapText`.
-    GapOutcome next(const QString& gapText);
+    GapTextOutcome next(const QString& gapText);
     // The gap `index` got the focus from another control; `leftText` is the text of the current
     // gap, the one being left, tested if the learner typed in it.
-    GapOutcome gapEntered(int index, const QString& leftText);
+    GapTextOutcome gapEntered(int index, const QString& leftText);
     // A click in a gap; a key going down in a gap.
     void gapClickedAt();
     void keyDownInGap();
     // Solution and Help.
-    GapOutcome solution();
-    GapOutcome help();
+    GapTextOutcome solution();
+    GapTextOutcome help();
     // Where the keyboard goes back to after "&Char": the current gap, if it is open.
-    GapOutcome answerEntry() const;
+    GapTextOutcome answerEntry() const;
 
     // The run's state, read only.
     int gapIndex() const { return gapIndex_; }
@@ -75,36 +75,36 @@ public:
     bool running() const { return running_; }
     bool gapOpen(int index) const;
     // Where a gap stands: waiting for Start, open, or accepted (Waiting for one not in the text).
-    GapOutcome::Look lookOf(int index) const;
+    GapTextOutcome::Look lookOf(int index) const;
     const QStringList& expectedForm() const { return expectedForm_; }
 
 private:
     // Change: back to not started for the current subject, every gap locked, showing its verb.
-    void Change(GapOutcome& outcome);
+    void Change(GapTextOutcome& outcome);
     // Every gap with its verb, open or waiting for Start.
-    void showEveryGap(GapOutcome::Look look, GapOutcome& outcome);
+    void showEveryGap(GapTextOutcome::Look look, GapTextOutcome& outcome);
     // sp: every occurrence of `find` in the current gap becomes one space, until none is left.
-    QString sp(const QString& gapText, const QString& find, GapOutcome& outcome) const;
+    QString sp(const QString& gapText, const QString& find, GapTextOutcome& outcome) const;
     // Tests the current gap: Oke when right, hiba when wrong.
-    void testGap(const QString& gapText, GapOutcome& outcome);
+    void testGap(const QString& gapText, GapTextOutcome& outcome);
     // Oke ("OK"): the current gap is right; lock it, count it, complete the exercise or move on.
-    void Oke(GapOutcome& outcome);
+    void Oke(GapTextOutcome& outcome);
     // dodo: on to the next open gap after the current one, wrapping to gap 0, unless the learner
     // has just put the focus on a gap (`gapClicked`).
-    void dodo(GapOutcome& outcome);
+    void dodo(GapTextOutcome& outcome);
     // hiba ("mistake"): the current gap is wrong; the wrong-answer box, and the gap gets the
     // focus again.
-    void hiba(GapOutcome& outcome) const;
-    void complete(GapOutcome& outcome);
-    void focusCurrentGap(GapOutcome& outcome) const;
-    void focusGap(int index, GapOutcome& outcome) const;
+    void hiba(GapTextOutcome& outcome) const;
+    void complete(GapTextOutcome& outcome);
+    void focusCurrentGap(GapTextOutcome& outcome) const;
+    void focusGap(int index, GapTextOutcome& outcome) const;
     bool currentGapOpen() const { return gapOpen(gapIndex_); }
     // The current subject's form for the current gap, kept in expectedForm.
     const QString& refreshExpectedForm();
 
     const GapMaterial& material_;
-    std::vector<GapOutcome::Look> looks_; // by gap
-    bool running_ = false;                // Next is enabled
+    std::vector<GapTextOutcome::Look> looks_; // by gap
+    bool running_ = false;                    // Next is enabled
     int gapIndex_ = 0;     // the current gap: the one that last got the focus, or dodo chose
     int solvedCount_ = 0;  // gaps accepted since Start or the last subject chosen
     int subjectIndex_ = 0; // the subject chosen, by its place in the list

@@ -239,7 +239,7 @@ QString GapTextWindow::currentGapText() const
     return gap ? gap->text() : QString();
 }
 
-void GapTextWindow::presentStep(const GapOutcome& step, QString words)
+void GapTextWindow::presentStep(const GapTextOutcome& step, QString words)
 {
     if (words.isEmpty())
         words = wordsOf(step);
@@ -271,30 +271,30 @@ void GapTextWindow::presentStep(const GapOutcome& step, QString words)
                        }});
 }
 
-void GapTextWindow::showPiecesAndGaps(const GapOutcome& step)
+void GapTextWindow::showPiecesAndGaps(const GapTextOutcome& step)
 {
     for (const PieceText& written : step.pieces)
         if (written.piece >= 0 && std::size_t(written.piece) < pieces_.size())
             pieces_[std::size_t(written.piece)]->setText(written.text);
     if (!step.pieces.empty())
         nameGaps();
-    for (const GapOutcome::GapChange& change : step.gaps)
+    for (const GapTextOutcome::GapChange& change : step.gaps)
         showGap(change);
 }
 
-QString GapTextWindow::wordsOf(const GapOutcome& step) const
+QString GapTextWindow::wordsOf(const GapTextOutcome& step) const
 {
     const QStringList& forms = run_.expectedForm();
     QStringList words;
-    for (const GapOutcome::GapChange& change : step.gaps)
-        if (change.look == GapOutcome::Look::Solved)
+    for (const GapTextOutcome::GapChange& change : step.gaps)
+        if (change.look == GapTextOutcome::Look::Solved)
             words << gapTexts::gapRight(change.gap, forms.value(change.gap));
     if (step.alreadyRight)
         words << gapTexts::gapAlreadyRight(*step.alreadyRight, forms.value(*step.alreadyRight));
     return words.join(u' ');
 }
 
-QWidget* GapTextWindow::destinationOf(const GapOutcome& step) const
+QWidget* GapTextWindow::destinationOf(const GapTextOutcome& step) const
 {
     switch (step.focus) {
     case Focus::Stay:
@@ -324,25 +324,25 @@ QString GapTextWindow::descriptionOf(const QWidget* control) const
     if (at == gaps_.end())
         return {};
     switch (run_.lookOf(int(at - gaps_.begin()))) {
-    case GapOutcome::Look::Waiting:
+    case GapTextOutcome::Look::Waiting:
         return gapTexts::notStarted();
-    case GapOutcome::Look::Solved:
+    case GapTextOutcome::Look::Solved:
         return gapTexts::right();
-    case GapOutcome::Look::Open:
+    case GapTextOutcome::Look::Open:
         break;
     }
     return {};
 }
 
-void GapTextWindow::announceOpenedGap(const GapOutcome& step)
+void GapTextWindow::announceOpenedGap(const GapTextOutcome& step)
 {
     const QPointer<QWidget> from = std::exchange(startTakenFrom_, nullptr);
     if (step.focus != Focus::Entry)
         return;
     TextBox* gap = gapAt(step.entry);
     const bool opened = std::any_of(
-        step.gaps.begin(), step.gaps.end(), [&step](const GapOutcome::GapChange& change) {
-            return change.gap == step.entry && change.look == GapOutcome::Look::Open;
+        step.gaps.begin(), step.gaps.end(), [&step](const GapTextOutcome::GapChange& change) {
+            return change.gap == step.entry && change.look == GapTextOutcome::Look::Open;
         });
     // Start opens the gaps; when it took the focus by its access key from the gap it hands the
     // focus back to, a screen reader hears no move, so the gap is announced.
@@ -360,7 +360,7 @@ void GapTextWindow::nameGaps()
         gaps_[i]->setAccessibleName(gapName(run_.material(), texts, int(i), names));
 }
 
-void GapTextWindow::showGap(const GapOutcome::GapChange& change)
+void GapTextWindow::showGap(const GapTextOutcome::GapChange& change)
 {
     TextBox* shown = gapAt(change.gap);
     if (!shown)
@@ -370,15 +370,15 @@ void GapTextWindow::showGap(const GapOutcome::GapChange& change)
         gap.setText(*change.text);
     if (change.look) {
         switch (*change.look) {
-        case GapOutcome::Look::Open:
+        case GapTextOutcome::Look::Open:
             if (gap.locked())
                 toggleGap(gap, gapKey);
             break;
-        case GapOutcome::Look::Solved:
+        case GapTextOutcome::Look::Solved:
             if (!gap.locked())
                 toggleGap(gap, gapKey);
             break;
-        case GapOutcome::Look::Waiting:
+        case GapTextOutcome::Look::Waiting:
             gap.setLocked(true);
             toggleGap(gap, gapKey); // opens it in the open colours ...
             gap.setLocked(true);    // ... which it keeps while locked again

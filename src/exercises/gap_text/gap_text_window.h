@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 
 // The window of a gap text: the pieces and gaps of the text, the subject list, Start, Next,
-// Solution and Help. It hands every event to its GapRun and shows what the run returns.
+// Solution and Help. It hands every event to its GapTextRun and shows what the run returns.
 // Exercises 2 and 3 are this window on their own material.
 namespace zelmo {
 
@@ -65,7 +65,7 @@ public:
     ~GapTextWindow() override;
     void load() override;
 
-    const GapRun& run() const { return run_; }
+    const GapTextRun& run() const { return run_; }
 
 protected:
     void focusAnswerEntry() override;
@@ -76,22 +76,22 @@ private:
     // The screen after a step of the run: the frame shows its core, with the pieces and the gaps
     // under its box. What the step says (a gap accepted; `words` where the window knows better)
     // is heard with the control the focus comes to, or announced where the focus stays.
-    void presentStep(const GapOutcome& step, QString words = {});
-    void showPiecesAndGaps(const GapOutcome& step);
-    void showGap(const GapOutcome::GapChange& change);
-    QString wordsOf(const GapOutcome& step) const;
-    QWidget* destinationOf(const GapOutcome& step) const;
+    void presentStep(const GapTextOutcome& step, QString words = {});
+    void showPiecesAndGaps(const GapTextOutcome& step);
+    void showGap(const GapTextOutcome::GapChange& change);
+    QString wordsOf(const GapTextOutcome& step) const;
+    QWidget* destinationOf(const GapTextOutcome& step) const;
     // Each control that has not the focus says what stands now besides its name: a locked gap
     // whether it waits for Start or is right. The control with the focus keeps what it was told
     // on arrival until the focus leaves it.
     void describeControls();
     QString descriptionOf(const QWidget* control) const;
-    void announceOpenedGap(const GapOutcome& step);
+    void announceOpenedGap(const GapTextOutcome& step);
     TextBox* gapAt(int index) const;
     QString currentGapText() const;
     void nameGaps(); // each gap by its number and the text around it
 
-    GapRun run_;
+    GapTextRun run_;
     const GapWindowLook look_;
     std::vector<TextBox*> pieces_; // Text2(0), Text2(1), ...: the fixed words of the text
     std::vector<TextBox*> gaps_;   // Text1(0), Text1(1), ...
