@@ -4,27 +4,20 @@
 #include "textbox.h"
 
 #include "accessible.h"
+#include "box_text_events.h"
+#include "composition_rules.h"
 #include "dispatch.h"
 #include "event_rules.h"
 #include "line_scroll.h"
 #include "messages.h"
 #include "pasted_text.h"
+#include "text_keys.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPaintEvent>
-#include <QPointer>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QWindow>
 #include <algorithm>
-#include <iterator>
 
 namespace zelmo {
 namespace {
@@ -56,137 +49,6 @@ void setBoxColor(QWidget* box, QPalette::ColorRole role, const QColor& color)
     box->setPalette(colors);
 }
 
-// A composition that begins with the mark of a dead key (´ ¨ ˝ ^) or with the sign of Compose
-// (·): the input method still waits for the letter that the mark goes onto.
-bool isWaitingMark(const QString& composition)
-{
-    if (composition.isEmpty())
-        return false;
-    const QChar first = composition.at(0);
-    switch (first.category()) {
-    case QChar::Symbol_Modifier:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-        return true;
-    default:
-        return first == u'\u00B7' || first == u'\u2384'; // middle dot, composition symbol
-    }
-}
-
-// What a box finished composing as the focus left it. An input method may commit it once more
-// when it is told to start afresh (IBus with an m17n engine does), to whatever has the focus by
-// then: that copy arrives as the first thing the input method sends, soon.
-struct LateCommit {
-    QString text;
-    QElapsedTimer since;
-};
-LateCommit lateCommit;
-constexpr qint64 lateCommitWithinMs = 1000;
-
-void expectLateCommit(const QString& text)
-{
-    lateCommit.text = text;
-    lateCommit.since.start();
-}
-
-// Whether this input method event is the late copy of what a box finished composing; the first
-// event that brings text ends the wait either way.
-bool isLateCommit(const QInputMethodEvent* event)
-{
-    if (lateCommit.text.isEmpty() ||
-        (event->commitString().isEmpty() && event->preeditString().isEmpty()))
-        return false;
-    const bool late = event->preeditString().isEmpty() && event->replacementLength() == 0 &&
-                      event->commitString() == lateCommit.text &&
-                      lateCommit.since.elapsed() < lateCommitWithinMs;
-    lateCommit.text.clear();
-    return late;
-}
-
-TextBox* focusedBox() { return qobject_cast<TextBox*>(QApplication::focusWidget()); }
-
-// The control that a press at `position` in `window` gives the focus to, other than the box
-// that has it; null when the focus stays.
-QWidget* takesFocusOnPress(QWindow* window, QPointF position, const TextBox* box)
-{
-    QWidget* top = nullptr;
-    for (QWidget* candidate : QApplication::topLevelWidgets())
-        if (candidate->windowHandle() == window)
-            top = candidate;
-    if (!top)
-        return nullptr;
-    QWidget* under = top->childAt(position.toPoint());
-    if (!under || under == box || box->isAncestorOf(under))
-        return nullptr;
-    for (QWidget* widget = under; widget; widget = widget->parentWidget()) {
-        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus))
-            return widget;
-        if (widget->isWindow())
-            break;
-    }
-    return nullptr;
-}
-
-// Finishes what the focused box is composing before a key, an access key or a click acts, and
-// sends the late copy of a composition nowhere.
-class CompositionRules final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::InputMethod:
-            return isLateCommit(static_cast<QInputMethodEvent*>(event));
-        case QEvent::KeyPress:
-            switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-                settleFocused();
-                break;
-            default:
-                break;
-            }
-            break;
-        case QEvent::Shortcut:
-            settleFocused();
-            break;
-        case QEvent::MouseButtonPress:
-            if (watched->isWindowType()) {
-                TextBox* box = focusedBox();
-                if (box && box->composing() &&
-                    takesFocusOnPress(static_cast<QWindow*>(watched),
-                                      static_cast<QMouseEvent*>(event)->position(), box))
-                    box->settleComposition();
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    static void settleFocused()
-    {
-        if (TextBox* box = focusedBox())
-            box->settleComposition();
-    }
-};
-
-void installCompositionRules()
-{
-    static QPointer<CompositionRules> rules;
-    if (rules || !qApp)
-        return;
-    rules = new CompositionRules(qApp);
-    qApp->installEventFilter(rules);
-}
-
 } // namespace
 
 void TextBox::updateWrapMode()
@@ -214,57 +76,13 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     setForeColor(Qt::black);
     connect(document(), &QTextDocument::contentsChange, this, &TextBox::contentsChanged);
     lineScroll_ = new LineScroll(this);
-    leaveTextEventsToTheBox();
-    installCompositionRules();
+    leaveTextEventsToTheBox(this);
+    CompositionRules::install();
 }
 
 // The line scroll watches the box's viewport and its scroll bar, which the scroll area deletes
 // only once the box is no text box any more: it goes first.
 TextBox::~TextBox() { delete lineScroll_; }
-
-void TextBox::leaveTextEventsToTheBox()
-{
-    // Qt's text control tells a screen reader of every change, but with blanks for the text
-    // removed: Backspace would be heard as "space". The box tells it instead, with the text
-    // (tellTextChanged). The control connects itself again whenever it takes a new text.
-    for (QObject* child : children())
-        if (child->inherits("QWidgetTextControl"))
-            disconnect(document(), &QTextDocument::contentsChange, child, nullptr);
-}
-
-void TextBox::tellTextChanged(int position, QString removed, QString inserted)
-{
-    if (!QAccessible::isActive() || removed == inserted)
-        return;
-    // The document may report a whole line as changed (an input method's commit does): only
-    // what differs is told, never half a surrogate pair.
-    qsizetype same = 0;
-    while (same < removed.size() && same < inserted.size() && removed[same] == inserted[same])
-        ++same;
-    if (same > 0 && removed.at(same - 1).isHighSurrogate())
-        --same;
-    removed.remove(0, same);
-    inserted.remove(0, same);
-    position += int(same);
-    qsizetype tail = 0;
-    while (tail < removed.size() && tail < inserted.size() &&
-           removed[removed.size() - 1 - tail] == inserted[inserted.size() - 1 - tail])
-        ++tail;
-    if (tail > 0 && removed.at(removed.size() - tail).isLowSurrogate())
-        --tail;
-    removed.chop(tail);
-    inserted.chop(tail);
-    if (removed.isEmpty()) {
-        QAccessibleTextInsertEvent event(this, position, inserted);
-        QAccessible::updateAccessibility(&event);
-    } else if (inserted.isEmpty()) {
-        QAccessibleTextRemoveEvent event(this, position, removed);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessibleTextUpdateEvent event(this, position, removed, inserted);
-        QAccessible::updateAccessibility(&event);
-    }
-}
 
 QString TextBox::text() const { return text_; }
 
@@ -280,12 +98,12 @@ void TextBox::setText(const QString& text)
     longWord_ = hasLongWord(text);
     updateWrapMode();
     setPlainText(text);
-    leaveTextEventsToTheBox();
+    leaveTextEventsToTheBox(this);
     setSelStart(0);
     replacingText_ = false;
     resynchronise();
     if (text_ != before) {
-        tellTextChanged(0, before, text_);
+        tellTextChanged(this, 0, before, text_);
         reportChange();
     }
 }
@@ -410,141 +228,6 @@ qsizetype TextBox::roomLeft(qsizetype replaced) const
     return textBoxBound - kept;
 }
 
-namespace {
-
-// Shift, Ctrl, Alt and the like, pressed alone: they only change what the next key types, so
-// that using an access key from a box counts as no key typed in it, as a click would.
-bool isModifierOnly(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A key with Alt, Ctrl or Meta held is a chord: it never types. AltGr is not Alt: X11 and
-// Wayland report it as a modifier of its own, and Windows as Ctrl+Alt with the character the
-// key types.
-bool isChord(const QKeyEvent* event)
-{
-    constexpr Qt::KeyboardModifiers chordKeys =
-        Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
-    const Qt::KeyboardModifiers held = event->modifiers() & chordKeys;
-#ifdef Q_OS_WIN
-    const QString text = event->text();
-    if (held == (Qt::AltModifier | Qt::ControlModifier) && !text.isEmpty() && text.at(0).isPrint())
-        return false;
-#endif
-    return held != Qt::NoModifier && !isModifierOnly(event->key());
-}
-
-// The chords a text box takes itself: undoing, the clipboard, moving the caret, selecting and
-// deleting by words or lines.
-bool boxTakes(const QKeyEvent* event)
-{
-    using Key = QKeySequence::StandardKey;
-    static constexpr Key keys[] = {
-        Key::Undo,
-        Key::Redo,
-        Key::Cut,
-        Key::Copy,
-        Key::Paste,
-        Key::SelectAll,
-        Key::Delete,
-        Key::Backspace,
-        Key::DeleteEndOfWord,
-        Key::DeleteStartOfWord,
-        Key::DeleteEndOfLine,
-        Key::DeleteCompleteLine,
-        Key::MoveToNextChar,
-        Key::MoveToPreviousChar,
-        Key::MoveToNextWord,
-        Key::MoveToPreviousWord,
-        Key::MoveToNextLine,
-        Key::MoveToPreviousLine,
-        Key::MoveToNextPage,
-        Key::MoveToPreviousPage,
-        Key::MoveToStartOfLine,
-        Key::MoveToEndOfLine,
-        Key::MoveToStartOfBlock,
-        Key::MoveToEndOfBlock,
-        Key::MoveToStartOfDocument,
-        Key::MoveToEndOfDocument,
-        Key::SelectNextChar,
-        Key::SelectPreviousChar,
-        Key::SelectNextWord,
-        Key::SelectPreviousWord,
-        Key::SelectNextLine,
-        Key::SelectPreviousLine,
-        Key::SelectNextPage,
-        Key::SelectPreviousPage,
-        Key::SelectStartOfLine,
-        Key::SelectEndOfLine,
-        Key::SelectStartOfBlock,
-        Key::SelectEndOfBlock,
-        Key::SelectStartOfDocument,
-        Key::SelectEndOfDocument,
-    };
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [event](Key key) { return event->matches(key); });
-}
-
-// With Ctrl alone (Shift aside) a key is a shortcut; with any other modifiers its character is
-// typed.
-bool isShortcut(Qt::KeyboardModifiers modifiers)
-{
-    return modifiers == Qt::ControlModifier ||
-           modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-}
-
-// Whether the editor inserts the key's text: a printable character, a format character such as
-// a joiner, or a character beyond the first plane, unless Ctrl alone makes the key a shortcut.
-bool insertsText(const QKeyEvent* event)
-{
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false;
-    const QChar first = text.at(0);
-    if (first.category() == QChar::Other_Format)
-        return true;
-    if (isShortcut(event->modifiers()))
-        return false;
-    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
-           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
-}
-
-// What the key types into a box, in one line (a line or paragraph separator is a space, as it
-// is when pasted); empty for a key that types nothing: an editing key, or Ctrl alone making the
-// key a shortcut.
-QString typedText(const QKeyEvent* event)
-{
-    const QString text = event->text();
-    if (text.isEmpty())
-        return QString();
-    if (text.at(0).category() != QChar::Other_Format && isShortcut(event->modifiers()))
-        return QString();
-    return inOneLine(text);
-}
-
-// The key that types this character on a keyboard that has it: Qt names a character key by
-// its capital (Key_A for "a", Key_Aacute for "á", 0x150 for "ő").
-int keyOf(char32_t character) { return int(QChar::toUpper(character)); }
-
-} // namespace
-
 void TextBox::reportKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (keyDown_ && !isModifierOnly(key))
@@ -553,20 +236,20 @@ void TextBox::reportKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    lateCommit.text.clear(); // what the input method sends from now on follows this key
+    // What the input method sends from now on follows this key.
+    CompositionRules::forgetLateCommit();
     ended_ = {};
     // A chord that reaches a box was taken by no enabled control: the access key of a button
     // that is off or gone, or no access key at all. Unless the box takes it itself, it is no key
     // of the box: it types nothing and goes down as no key.
-    if (isChord(event) && !boxTakes(event)) {
+    if (isChord(event) && !boxTakesChord(event)) {
         event->accept();
         if (accessKeyMissBeeps && event->modifiers().testFlag(Qt::AltModifier))
             beep();
         return;
     }
     reportKeyDown(event->key(), event->modifiers());
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+    if (isEnterOrTab(event->key())) {
         event->accept(); // no line breaks and no tabs in a text box
         return;
     }
@@ -597,157 +280,6 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         if (inserted != typed)
             announce(window(), inserted); // heard as the letter the key typed, not as the key
     }
-}
-
-void TextBox::inputMethodEvent(QInputMethodEvent* event)
-{
-    // Every character an input method commits (a dead key, a compose sequence, an input method
-    // engine, an on-screen keyboard) is typed as the key that gives it: it goes down as that
-    // key and through the key-press handler, in one line as a key's text is. What is still
-    // being composed is shown as the input method gives it.
-    const QString composition = std::exchange(composition_, event->preeditString());
-    const bool ends = !composition.isEmpty() && composition_.isEmpty();
-    if (event->commitString().isEmpty()) {
-        if (composing())
-            ended_ = {}; // a new composition
-        else if (ends)
-            endComposition({-1, composition, false}); // dropped
-        QTextEdit::inputMethodEvent(event);
-        return;
-    }
-    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
-    const QString committed = inOneLine(event->commitString());
-    QString inserted;
-    for (const char32_t character : committed.toUcs4()) {
-        const QString typed = QString::fromUcs4(&character, 1);
-        reportKeyDown(keyOf(character), modifiers);
-        inserted += QChar::isPrint(character) ? mapTyped(typed) : typed;
-    }
-    // The characters beyond the bound insert nothing, as keys typed into a full box, and beep
-    // once.
-    const qsizetype room = std::max<qsizetype>(roomLeft(event->replacementLength()), 0);
-    if (!isReadOnly() && inserted.size() > room) {
-        const bool pairCut = room > 0 && inserted.at(room - 1).isHighSurrogate();
-        inserted.truncate(pairCut ? room - 1 : room);
-        beep();
-    }
-    const int position = selStart() + event->replacementStart();
-    QInputMethodEvent replaced(event->preeditString(), event->attributes());
-    replaced.setCommitString(isReadOnly() ? QString() : inserted, event->replacementStart(),
-                             event->replacementLength());
-    QTextEdit::inputMethodEvent(&replaced);
-    event->accept();
-    ended_ = {};
-    const bool takes = !isReadOnly() && !inserted.isEmpty();
-    if (ends)
-        endComposition(takes ? Ended{position, inserted, true} : Ended{-1, composition, false});
-    if (takes && inserted != committed.left(inserted.size()))
-        announce(window(), inserted);
-}
-
-void TextBox::endComposition(const Ended& ended)
-{
-    ended_ = ended;
-    ended_.thisTurn = true;
-    QMetaObject::invokeMethod(
-        this, [this] { ended_.thisTurn = false; }, Qt::QueuedConnection);
-}
-
-void TextBox::settleComposition()
-{
-    if (!composing()) {
-        ended_.thisTurn = false; // whatever ended before was not ended by this focus move
-        return;
-    }
-    const QString pending = composition_;
-    lateCommit.text.clear();
-    if (isWaitingMark(pending)) {
-        QGuiApplication::inputMethod()->reset();
-        if (composing()) { // no longer shown
-            QInputMethodEvent dropped;
-            QCoreApplication::sendEvent(this, &dropped);
-        }
-    } else {
-        QGuiApplication::inputMethod()->commit();
-        if (composing()) {
-            // No input method of the platform took it: the box commits what it shows.
-            QInputMethodEvent commit;
-            commit.setCommitString(pending);
-            QCoreApplication::sendEvent(this, &commit);
-        }
-    }
-    expectLateCommit(pending);
-}
-
-bool TextBox::takeBackCommittedMark()
-{
-    const Ended mark = std::exchange(ended_, {});
-    if (!mark.committed || mark.position < 0 || !isWaitingMark(mark.text) ||
-        QStringView(text_)
-                .sliced(std::min<qsizetype>(mark.position, text_.size()))
-                .left(mark.text.size()) != mark.text)
-        return false;
-    QTextCursor cursor(document());
-    cursor.setPosition(mark.position);
-    cursor.setPosition(mark.position + int(mark.text.size()), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    expectLateCommit(mark.text);
-    return true;
-}
-
-bool TextBox::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::FocusAboutToChange:
-        if (composing()) {
-            settleComposition();
-        } else if (ended_.thisTurn && ended_.committed) {
-            // Qt has just committed the composition itself, as it moves the focus.
-            const QString text = ended_.text;
-            if (!takeBackCommittedMark())
-                expectLateCommit(text);
-        }
-        break;
-    case QEvent::FocusIn: // what ended before belongs to an earlier visit
-    case QEvent::MouseButtonPress:
-        ended_ = {};
-        tabPressed_ = false;
-        break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-            tabPressed_ = true;
-        break;
-    }
-    case QEvent::KeyRelease: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
-            break;
-        const bool swallowed = !tabPressed_ && !key->isAutoRepeat();
-        tabPressed_ = false;
-        // The input method swallowed the Tab that went down here, as IBus does while a dead
-        // key or Compose waits for its letter (committing the mark, or holding it unseen): the
-        // mark is dropped and the Tab leaves the box after all.
-        if (swallowed && hasFocus() &&
-            (isWaitingMark(composition_) || isWaitingMark(ended_.text))) {
-            const QString mark = composing() ? composition_ : ended_.text;
-            if (composing())
-                settleComposition();
-            else
-                QGuiApplication::inputMethod()->reset(); // it may still hold the mark
-            takeBackCommittedMark();
-            expectLateCommit(mark);
-            QKeyEvent tab(QEvent::KeyPress, key->key(), key->modifiers());
-            QCoreApplication::sendEvent(this, &tab);
-            tabPressed_ = false;
-            return true;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return QTextEdit::event(event);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event)
@@ -816,7 +348,7 @@ void TextBox::contentsChanged(int position, int removed, int added)
     if (position < 0 || position > oldLength || position > length) {
         const QString before = text_;
         resynchronise();
-        tellTextChanged(0, before, text_);
+        tellTextChanged(this, 0, before, text_);
         reportChange();
         return;
     }
@@ -826,7 +358,7 @@ void TextBox::contentsChanged(int position, int removed, int added)
         const QString before = text_;
         resynchronise();
         if (text_ != before) {
-            tellTextChanged(0, before, text_);
+            tellTextChanged(this, 0, before, text_);
             reportChange();
         }
         return;
@@ -838,25 +370,27 @@ void TextBox::contentsChanged(int position, int removed, int added)
     inserted.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     if (gone == come && QStringView(text_).sliced(position, gone) == inserted)
         return; // only formats changed
-    tellTextChanged(position, text_.sliced(position, gone), inserted);
+    tellTextChanged(this, position, text_.sliced(position, gone), inserted);
     text_.replace(position, gone, inserted);
-
-    // Only the word around the change can have become too long; a long word may have gone only
-    // when the text had one, and then the whole text is looked at again.
-    if (!longWord_) {
-        qsizetype start = position;
-        const qsizetype reach = longestWordWrapped + 1;
-        while (start > 0 && position - start < reach && !text_.at(start - 1).isSpace())
-            --start;
-        qsizetype end = position + come;
-        while (end < text_.size() && end - position - come < reach && !text_.at(end).isSpace())
-            ++end;
-        longWord_ = hasLongWord(QStringView(text_).sliced(start, end - start));
-    } else {
-        longWord_ = hasLongWord(text_);
-    }
+    longWord_ = hasLongWordAfter(position, come);
     updateWrapMode();
     reportChange();
+}
+
+bool TextBox::hasLongWordAfter(qsizetype position, qsizetype added) const
+{
+    // Only the word around the change can have become too long; a long word may have gone only
+    // when the text had one, and then the whole text is looked at again.
+    if (longWord_)
+        return hasLongWord(text_);
+    qsizetype start = position;
+    const qsizetype reach = longestWordWrapped + 1;
+    while (start > 0 && position - start < reach && !text_.at(start - 1).isSpace())
+        --start;
+    qsizetype end = position + added;
+    while (end < text_.size() && end - position - added < reach && !text_.at(end).isSpace())
+        ++end;
+    return hasLongWord(QStringView(text_).sliced(start, end - start));
 }
 
 void TextBox::resynchronise()

@@ -131,14 +131,26 @@ private:
     // Follows one change of the document, from `position` on, in the kept copy of the text and
     // in the choice of wrap mode, with work that does not grow with the rest of the text.
     void contentsChanged(int position, int removed, int added);
+    // Whether the text holds a word too long to break at word boundaries, after `added` code
+    // units came at `position`: only the word around them is looked at, unless one was before.
+    bool hasLongWordAfter(qsizetype position, qsizetype added) const;
     // Takes the whole text again, after setText or a change the document reported oddly.
     void resynchronise();
     void reportChange();
     void keepTextBehindBox();
     void updateWrapMode();
-    void leaveTextEventsToTheBox();
-    // Tells a screen reader what changed at `position`: the text removed and the text inserted.
-    void tellTextChanged(int position, QString removed, QString inserted);
+
+    // Types each character an input method commits as the key that gives it (key-down, then
+    // the key-press handler); returns what the box is to insert.
+    QString typeCommitted(const QString& committed);
+    // Cuts what an input method commits, in place of `replaced` code units, at the bound, with
+    // one beep; never inside a surrogate pair.
+    void cutAtBound(QString& inserted, qsizetype replaced);
+    // Finishes the composition as the focus is about to leave the box.
+    void settleAsFocusLeaves();
+    // On the release of a Tab that the input method swallowed while a mark waited for its
+    // letter: drops the mark and lets the Tab leave the box; whether it did.
+    bool tabSwallowedLeavesTheBox(const QKeyEvent* release);
     // Takes out a dead key's mark that the input method committed as the key that leaves the
     // box swallowed it; whether there was one.
     bool takeBackCommittedMark();
