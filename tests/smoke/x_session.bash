@@ -8,6 +8,9 @@
 x_session_dir=""
 xvfb_pid=""
 openbox_pid=""
+compositor_pid=""
+cover_pid=""
+cover_id=""
 
 # Milliseconds of wall-clock time, from bash's own clock (no process started).
 now_ms() {
@@ -97,9 +100,11 @@ stop_pid() {
 }
 
 stop_x_session() {
+    stop_pid "$cover_pid"
+    stop_pid "$compositor_pid"
     stop_pid "$openbox_pid"
     stop_pid "$xvfb_pid"
-    openbox_pid="" xvfb_pid=""
+    cover_pid="" cover_id="" compositor_pid="" openbox_pid="" xvfb_pid=""
     [ -n "$x_session_dir" ] && rm -rf "$x_session_dir"
     x_session_dir=""
 }
@@ -158,4 +163,50 @@ find_visible() {
         [ "$title" = "$1" ] && { echo "$id"; return 0; }
     done < <(visible_windows)
     return 1
+}
+
+_compositor_ready() { xwininfo -root -children 2>/dev/null | grep -q '"xcompmgr"'; }
+
+# start_compositor: starts xcompmgr, a compositing manager, on the session (after the window
+# manager). Under it the server reports every window as unobscured, however it is covered.
+start_compositor() {
+    command -v xcompmgr >/dev/null || x_session_fail "xcompmgr is missing (scripts/setup installs it)" || return 1
+    xcompmgr </dev/null >"$x_session_dir/xcompmgr.log" 2>&1 &
+    compositor_pid=$!
+    # Its window for the compositing manager's selection, taken as it starts.
+    poll_until 5000 _compositor_ready || x_session_fail "xcompmgr did not start"
+}
+
+# top_of_stacking: the id of the managed window stacked highest, as 0x... (the window manager's
+# _NET_CLIENT_LIST_STACKING runs bottom to top).
+top_of_stacking() {
+    xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/^.*[#,] *\(0x[0-9a-f]*\)$/\1/p'
+}
+
+_cover_found() {
+    cover_id=$(xdotool search --name '^zelmo cover$' 2>/dev/null | head -n 1)
+    [ -n "$cover_id" ] && cover_id=$(printf '0x%x' "$cover_id")
+}
+_cover_on_top() { [ "$(top_of_stacking)" = "$cover_id" ] && window_viewable "$cover_id"; }
+
+# cover_screen: maps a plain window (xmessage) over the whole screen, kept above like the
+# program's own windows and stacked over them, and sets cover_id to its id. uncover_screen
+# closes it.
+cover_screen() {
+    local size tool
+    for tool in xmessage wmctrl; do
+        command -v "$tool" >/dev/null || x_session_fail "$tool is missing (scripts/setup installs it)" || return 1
+    done
+    size=$(xwininfo -root 2>/dev/null | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }')
+    xmessage -geometry "$size+0+0" -title "zelmo cover" " " </dev/null >"$x_session_dir/cover.log" 2>&1 &
+    cover_pid=$!
+    poll_until 5000 _cover_found || x_session_fail "the covering window did not come" || return 1
+    poll_until 5000 window_viewable "$cover_id" || x_session_fail "the covering window is not mapped" || return 1
+    wmctrl -i -r "$cover_id" -b add,above
+    poll_until 5000 _cover_on_top || x_session_fail "the covering window is not stacked on top"
+}
+
+uncover_screen() {
+    stop_pid "$cover_pid"
+    cover_pid="" cover_id=""
 }

@@ -3,6 +3,7 @@
 
 #include "window_system.h"
 
+#include <QRegion>
 #include <QWindow>
 
 namespace zelmo {
@@ -36,6 +37,14 @@ void WindowSystem::sightChanged(QWidget* window) const
 {
     for (const auto& handler : sightHandlers_)
         handler(window);
+}
+
+bool coveredWhole(const QRect& window, const QRect& screen, const std::vector<QRect>& above)
+{
+    QRegion shown(window.intersected(screen));
+    for (auto other = above.begin(); other != above.end() && !shown.isEmpty(); ++other)
+        shown -= *other;
+    return shown.isEmpty();
 }
 
 } // namespace zelmo

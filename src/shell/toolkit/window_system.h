@@ -74,4 +74,8 @@ private:
 // The window system the application runs on.
 WindowSystem& windowSystem();
 
+// Whether no part of `window` shows on `screen` past the windows stacked above it (the rectangles
+// they cover, all in the screen's coordinates): a window that lies off the screen is covered too.
+bool coveredWhole(const QRect& window, const QRect& screen, const std::vector<QRect>& above);
+
 } // namespace zelmo

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -332,10 +333,12 @@ bool X11Frames::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-// Which of the program's windows are out of sight: covered whole (from the visibility
-// notifications that the server sends for the windows that asked for them, which a compositing
-// manager never sends), or hidden by the window manager (_NET_WM_STATE_HIDDEN, or on a desktop
-// other than the current one). An unmapped window is unexposed for Qt itself.
+// Which of the program's windows are out of sight: covered whole, or hidden by the window manager
+// (_NET_WM_STATE_HIDDEN, or on a desktop other than the current one). An unmapped window is
+// unexposed for Qt itself. Covered whole is told by the visibility notifications that the server
+// sends for the windows that asked for them, and worked out from the window manager's stacking
+// order and the places of the windows above: under a compositing manager the server reports every
+// window as unobscured, so there only the stacking tells.
 class X11WindowSystem final : public QObject,
                               public QAbstractNativeEventFilter,
                               public WindowSystem {
@@ -346,7 +349,8 @@ public:
     {
         // Asked now, answered when the first window is watched.
         for (const char* name :
-             {"_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_DESKTOP", "_NET_CURRENT_DESKTOP"})
+             {"_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_DESKTOP", "_NET_CURRENT_DESKTOP",
+              "_NET_CLIENT_LIST_STACKING", "_NET_WM_WINDOW_OPACITY"})
             atomCookies_.push_back(xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name));
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -364,22 +368,41 @@ public:
 private:
     struct Sight {
         QPointer<QWidget> widget;
-        bool covered = false;
+        bool covered = false; // fully obscured, as the server says
+        bool buried = false;  // covered whole by the windows stacked above it
         bool hidden = false;
         std::optional<uint32_t> desktop;
     };
     static constexpr uint32_t allDesktops = 0xffffffff;
 
+    // A child of the root window that holds a client the window manager stacks (its frame, or
+    // the client itself), as it stands on the screen.
+    struct TopLevel {
+        xcb_window_t window = 0; // none when the client is gone
+        std::vector<QRect> area; // what it covers (its shape, border included), on the root
+        bool viewable = false;
+        bool opaque = true; // nothing below shows through it, composited or not
+    };
+
     bool outOfSight(const Sight& sight) const
     {
         const bool elsewhere = sight.desktop && *sight.desktop != allDesktops && currentDesktop_ &&
                                *sight.desktop != *currentDesktop_;
-        return sight.covered || sight.hidden || elsewhere;
+        return sight.covered || sight.buried || sight.hidden || elsewhere;
     }
     void watch(xcb_window_t window, QWidget* widget);
     void resolveAtoms();
     std::optional<uint32_t> cardinal(xcb_window_t window, xcb_atom_t property) const;
+    std::vector<xcb_window_t> windowList(xcb_window_t window, xcb_atom_t property) const;
     bool hasHiddenState(xcb_window_t window) const;
+    std::vector<TopLevel> topLevels(const std::vector<xcb_window_t>& clients);
+    void restackSoon();
+    void restackIfRelevant(xcb_window_t window)
+    {
+        if (relevant_.contains(window) || watched_.contains(window))
+            restackSoon();
+    }
+    void restack();
     // Runs `change` on the window's sight and tells the handlers if the window went out of
     // sight or came back.
     template <typename Change> void update(Sight& sight, Change change)
@@ -389,21 +412,49 @@ private:
         if (outOfSight(sight) != before && sight.widget)
             sightChanged(sight.widget);
     }
+    // Runs `change` over every window's sight (adding or removing none), then tells the handlers
+    // of those that went out of sight or came back. A handler may watch another window: they are
+    // told once every window is reckoned.
+    template <typename Change> void updateAll(Change change)
+    {
+        std::vector<bool> before;
+        for (const auto& [id, sight] : watched_)
+            before.push_back(outOfSight(sight));
+        change();
+        std::vector<QPointer<QWidget>> changed;
+        auto was = before.begin();
+        for (const auto& [id, sight] : watched_) {
+            if (outOfSight(sight) != *was++)
+                changed.push_back(sight.widget);
+        }
+        for (const QPointer<QWidget>& widget : changed) {
+            if (widget)
+                sightChanged(widget);
+        }
+    }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
     std::vector<xcb_intern_atom_cookie_t> atomCookies_;
     xcb_atom_t wmState_ = 0, hiddenState_ = 0, wmDesktop_ = 0, currentDesktopAtom_ = 0;
+    xcb_atom_t clientListStacking_ = 0, windowOpacity_ = 0;
     std::optional<uint32_t> currentDesktop_;
     std::map<xcb_window_t, Sight> watched_;
+    // The top-level windows whose moves, mapping and opacity this program hears of, and those
+    // among them that can cover one of its watched windows now (stacked above it, or its own).
+    std::set<xcb_window_t> heard_;
+    std::set<xcb_window_t> relevant_;
+    bool restackPosted_ = false;
 };
 
 void X11WindowSystem::resolveAtoms()
 {
     if (atomCookies_.empty())
         return;
-    xcb_atom_t* atoms[] = {&wmState_, &hiddenState_, &wmDesktop_, &currentDesktopAtom_};
+    xcb_atom_t* atoms[] = {
+        &wmState_,      &hiddenState_, &wmDesktop_, &currentDesktopAtom_, &clientListStacking_,
+        &windowOpacity_};
     for (std::size_t i = 0; i < atomCookies_.size(); ++i) {
         if (const auto reply = owned(xcb_intern_atom_reply(connection_, atomCookies_[i], nullptr)))
             *atoms[i] = reply->atom;
@@ -425,6 +476,20 @@ std::optional<uint32_t> X11WindowSystem::cardinal(xcb_window_t window, xcb_atom_
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return std::nullopt;
     return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+std::vector<xcb_window_t> X11WindowSystem::windowList(xcb_window_t window,
+                                                      xcb_atom_t property) const
+{
+    if (!property)
+        return {};
+    const auto cookie =
+        xcb_get_property(connection_, 0, window, property, XCB_ATOM_WINDOW, 0, 0x10000);
+    const auto reply = owned(xcb_get_property_reply(connection_, cookie, nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    return {windows, windows + xcb_get_property_value_length(reply.get()) / 4};
 }
 
 bool X11WindowSystem::hasHiddenState(xcb_window_t window) const
@@ -470,8 +535,186 @@ void X11WindowSystem::watch(xcb_window_t window, QWidget* widget)
     // A window that the window manager has seen already says where it is.
     sight.hidden = hasHiddenState(window);
     sight.desktop = cardinal(window, wmDesktop_);
-    // Qt chose the window's events (its properties among them); visibility changes are added.
+    // Qt chose the window's events (its properties, moves and mapping among them); visibility
+    // changes are added.
     addEvents(connection_, window, XCB_EVENT_MASK_VISIBILITY_CHANGE);
+    restackSoon();
+}
+
+void X11WindowSystem::restackSoon()
+{
+    // One reckoning for a burst of events (a window dragged, a restacking that moves several).
+    if (restackPosted_)
+        return;
+    restackPosted_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { restack(); }, Qt::QueuedConnection);
+}
+
+std::vector<X11WindowSystem::TopLevel>
+X11WindowSystem::topLevels(const std::vector<xcb_window_t>& clients)
+{
+    // Up from each client to the child of the root that holds it, a level for all at a time.
+    std::vector<xcb_window_t> windows = clients;
+    std::vector<std::size_t> climbing(windows.size());
+    for (std::size_t i = 0; i < climbing.size(); ++i)
+        climbing[i] = i;
+    for (int level = 0; level < 8 && !climbing.empty(); ++level) {
+        std::vector<xcb_query_tree_cookie_t> cookies;
+        for (const std::size_t i : climbing)
+            cookies.push_back(xcb_query_tree(connection_, windows[i]));
+        std::vector<std::size_t> higher;
+        for (std::size_t k = 0; k < climbing.size(); ++k) {
+            const std::size_t i = climbing[k];
+            const auto reply = owned(xcb_query_tree_reply(connection_, cookies[k], nullptr));
+            if (!reply)
+                windows[i] = 0; // gone meanwhile
+            else if (reply->parent != root_ && reply->parent != XCB_NONE) {
+                windows[i] = reply->parent;
+                higher.push_back(i);
+            }
+        }
+        climbing = std::move(higher);
+    }
+
+    struct Asked {
+        xcb_get_geometry_cookie_t geometry;
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_property_cookie_t opacity;
+        std::optional<xcb_shape_get_rectangles_cookie_t> shape;
+    };
+    // A frame with rounded corners, or a shaped client, covers its shape only; without the
+    // shape extension every window is its rectangle.
+    const bool shaped = canTakeNoInput(connection_);
+    std::vector<std::optional<Asked>> asked;
+    for (const xcb_window_t window : windows) {
+        if (!window) {
+            asked.emplace_back();
+            continue;
+        }
+        asked.push_back(Asked{
+            xcb_get_geometry(connection_, window), xcb_get_window_attributes(connection_, window),
+            xcb_get_property(connection_, 0, window, windowOpacity_, XCB_ATOM_CARDINAL, 0, 1),
+            shaped ? std::optional(
+                         xcb_shape_get_rectangles(connection_, window, XCB_SHAPE_SK_BOUNDING))
+                   : std::nullopt});
+    }
+    std::vector<TopLevel> tops(windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (!asked[i])
+            continue;
+        const Asked& cookies = *asked[i];
+        const auto geometry = owned(xcb_get_geometry_reply(connection_, cookies.geometry, nullptr));
+        const auto attributes =
+            owned(xcb_get_window_attributes_reply(connection_, cookies.attributes, nullptr));
+        const auto opacity = owned(xcb_get_property_reply(connection_, cookies.opacity, nullptr));
+        const auto shape =
+            cookies.shape
+                ? owned(xcb_shape_get_rectangles_reply(connection_, *cookies.shape, nullptr))
+                : owned<xcb_shape_get_rectangles_reply_t>(nullptr);
+        if (!geometry || !attributes)
+            continue;
+        TopLevel& top = tops[i];
+        top.window = windows[i];
+        const int border = geometry->border_width;
+        if (shape) {
+            // In the window's own coordinates, whose origin lies inside its border.
+            const xcb_rectangle_t* rectangles = xcb_shape_get_rectangles_rectangles(shape.get());
+            for (int k = 0; k < xcb_shape_get_rectangles_rectangles_length(shape.get()); ++k)
+                top.area.emplace_back(geometry->x + border + rectangles[k].x,
+                                      geometry->y + border + rectangles[k].y, rectangles[k].width,
+                                      rectangles[k].height);
+        } else
+            top.area.emplace_back(geometry->x, geometry->y, geometry->width + 2 * border,
+                                  geometry->height + 2 * border);
+        top.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        // A compositing manager shows through a window with an alpha channel, and through one
+        // whose opacity is set below full.
+        const bool translucent =
+            opacity && opacity->format == 32 && xcb_get_property_value_length(opacity.get()) >= 4 &&
+            *static_cast<const uint32_t*>(xcb_get_property_value(opacity.get())) != 0xffffffff;
+        top.opaque = geometry->depth != 32 && !translucent;
+        if (!heard_.contains(top.window)) {
+            // The window manager's frames are not this program's: their events are added to
+            // whatever it hears of them already (its own windows, where there are no frames).
+            const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                  XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_discard_reply(connection_, xcb_change_window_attributes_checked(
+                                               connection_, top.window, XCB_CW_EVENT_MASK, &mask)
+                                               .sequence);
+            if (shaped)
+                xcb_discard_reply(
+                    connection_,
+                    xcb_shape_select_input_checked(connection_, top.window, 1).sequence);
+            heard_.insert(top.window);
+        }
+    }
+    xcb_flush(connection_);
+    return tops;
+}
+
+void X11WindowSystem::restack()
+{
+    restackPosted_ = false;
+    if (x11Connection() != connection_ || watched_.empty())
+        return;
+    resolveAtoms();
+    // Bottom to top; only the clients from the lowest of ours up can cover one of ours.
+    const std::vector<xcb_window_t> stacking = windowList(root_, clientListStacking_);
+    const auto lowest = std::find_if(stacking.begin(), stacking.end(),
+                                     [this](xcb_window_t id) { return watched_.contains(id); });
+    const std::vector<xcb_window_t> clients(lowest, stacking.end());
+    const std::vector<TopLevel> tops = topLevels(clients);
+    relevant_.clear();
+    for (const TopLevel& top : tops) {
+        if (top.window)
+            relevant_.insert(top.window);
+    }
+
+    // The inside of each of ours, where the animations are, on the screen.
+    struct Inside {
+        std::size_t at;
+        xcb_translate_coordinates_cookie_t place;
+        xcb_get_geometry_cookie_t size;
+        xcb_get_window_attributes_cookie_t state;
+    };
+    const auto screenCookie = xcb_get_geometry(connection_, root_);
+    std::vector<Inside> insides;
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        if (watched_.contains(clients[i]))
+            insides.push_back({i, xcb_translate_coordinates(connection_, clients[i], root_, 0, 0),
+                               xcb_get_geometry(connection_, clients[i]),
+                               xcb_get_window_attributes(connection_, clients[i])});
+    }
+    const auto screenReply = owned(xcb_get_geometry_reply(connection_, screenCookie, nullptr));
+    const QRect screen =
+        screenReply ? QRect(0, 0, screenReply->width, screenReply->height) : QRect();
+    std::map<xcb_window_t, bool> buried;
+    for (const Inside& inside : insides) {
+        const auto place =
+            owned(xcb_translate_coordinates_reply(connection_, inside.place, nullptr));
+        const auto size = owned(xcb_get_geometry_reply(connection_, inside.size, nullptr));
+        const auto state =
+            owned(xcb_get_window_attributes_reply(connection_, inside.state, nullptr));
+        const TopLevel& own = tops[inside.at];
+        if (!place || !size || !state || state->map_state != XCB_MAP_STATE_VIEWABLE ||
+            !own.window || screen.isEmpty())
+            continue;
+        std::vector<QRect> above;
+        for (std::size_t j = inside.at + 1; j < tops.size(); ++j) {
+            if (tops[j].window && tops[j].window != own.window && tops[j].viewable &&
+                tops[j].opaque)
+                above.insert(above.end(), tops[j].area.begin(), tops[j].area.end());
+        }
+        buried[clients[inside.at]] = coveredWhole(
+            QRect(place->dst_x, place->dst_y, size->width, size->height), screen, above);
+    }
+    updateAll([this, &buried] {
+        for (auto& [id, sight] : watched_) {
+            const auto found = buried.find(id);
+            sight.buried = found != buried.end() && found->second;
+        }
+    });
 }
 
 bool X11WindowSystem::eventFilter(QObject* watched, QEvent* event)
@@ -505,21 +748,14 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
         if (property->window == root_ && property->atom == currentDesktopAtom_ &&
             currentDesktopAtom_) {
-            std::vector<bool> before;
-            for (const auto& [id, sight] : watched_)
-                before.push_back(outOfSight(sight));
-            currentDesktop_ = cardinal(root_, currentDesktopAtom_);
-            // A handler may watch another window: tell them when every window is reckoned.
-            std::vector<QPointer<QWidget>> changed;
-            auto was = before.begin();
-            for (const auto& [id, sight] : watched_) {
-                if (outOfSight(sight) != *was++)
-                    changed.push_back(sight.widget);
-            }
-            for (const QPointer<QWidget>& widget : changed) {
-                if (widget)
-                    sightChanged(widget);
-            }
+            updateAll([this] { currentDesktop_ = cardinal(root_, currentDesktopAtom_); });
+            break;
+        }
+        if ((property->window == root_ && property->atom == clientListStacking_ &&
+             clientListStacking_) ||
+            (property->atom == windowOpacity_ && windowOpacity_ &&
+             relevant_.contains(property->window))) {
+            restackSoon();
             break;
         }
         const auto watched = watched_.find(property->window);
@@ -535,12 +771,30 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& type, void* message, q
             });
         break;
     }
+    // A window that can cover one of ours, or one of ours, moved, was mapped or unmapped.
+    case XCB_CONFIGURE_NOTIFY:
+        restackIfRelevant(static_cast<const xcb_configure_notify_event_t*>(message)->window);
+        break;
+    case XCB_MAP_NOTIFY:
+        restackIfRelevant(static_cast<const xcb_map_notify_event_t*>(message)->window);
+        break;
+    case XCB_UNMAP_NOTIFY:
+        restackIfRelevant(static_cast<const xcb_unmap_notify_event_t*>(message)->window);
+        break;
     case XCB_DESTROY_NOTIFY: {
         const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        restackIfRelevant(destroyed->window);
         watched_.erase(destroyed->window);
+        heard_.erase(destroyed->window);
         break;
     }
     default:
+        if (const xcb_query_extension_reply_t* shape =
+                xcb_get_extension_data(connection_, &xcb_shape_id);
+            shape && shape->present &&
+            (event->response_type & 0x7f) == shape->first_event + XCB_SHAPE_NOTIFY)
+            restackIfRelevant(
+                static_cast<const xcb_shape_notify_event_t*>(message)->affected_window);
         break;
     }
     return false;
