@@ -9,6 +9,7 @@
 #include "exercises/verb_gaps/d2_window.h"
 #include "shell/alap.h"
 #include "shell/exercise_table.h"
+#include "shell/fixed_windows.h"
 #include "shell/hatter.h"
 #include "shell/pictures.h"
 #include "shell/sobre.h"
@@ -71,9 +72,9 @@ std::vector<Exercise> exerciseTable()
 
 void registerWindows()
 {
-    forms().registerForm(QStringLiteral("sobre"), [] { return new Sobre; });
-    forms().registerForm(QStringLiteral("hatter"), [] { return new Hatter; });
-    forms().registerForm(QStringLiteral("alap"), [] { return new Alap; });
+    forms().registerForm(aboutWindow, [] { return new Sobre; });
+    forms().registerForm(backgroundWindow, [] { return new Hatter; });
+    forms().registerForm(menuWindow, [] { return new Alap; });
     offerExercises(exerciseTable());
 }
 
@@ -88,6 +89,6 @@ void prepareApplication()
     registerWindows();
 }
 
-void startProgram() { forms().show(QStringLiteral("sobre")); }
+void startProgram() { forms().show(aboutWindow); }
 
 } // namespace zelmo

@@ -5,6 +5,7 @@
 
 #include "exercise_frame.h"
 #include "exercise_table.h"
+#include "fixed_windows.h"
 #include "panels.h"
 #include "pictures.h"
 #include "shared.h"
@@ -23,12 +24,12 @@ constexpr quint32 aniButtonBack = 0x00E0E0E0;
 } // namespace
 
 Alap::Alap()
-    : Form(QStringLiteral("alap"), {.widthTwips = 5985,
-                                    .heightTwips = 6915,
-                                    .border = Border::FixedSingle,
-                                    .controlBox = true,
-                                    .inTaskBar = true,
-                                    .backColor = menuBack})
+    : Form(menuWindow, {.widthTwips = 5985,
+                        .heightTwips = 6915,
+                        .border = Border::FixedSingle,
+                        .controlBox = true,
+                        .inTaskBar = true,
+                        .backColor = menuBack})
 {
     setWindowIcon(zelmoIcon());
     setFont(historicFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -63,7 +64,7 @@ Alap::Alap()
         historicFont(QStringLiteral("MS Sans Serif"), 12));
     setButtonColor(endButton_, endButton_->palette().color(QPalette::Base)); // the window colour
     onClick(endButton_, [] {
-        forms().unload(QStringLiteral("hatter"));
+        forms().unload(backgroundWindow);
         forms().endProgram();
     });
 
@@ -80,7 +81,7 @@ Alap::Alap()
 
 void Alap::load()
 {
-    forms().show(QStringLiteral("hatter"));
+    forms().show(backgroundWindow);
     centerForm(this);
     setTopmost(this, true);
     setTexts();
@@ -99,7 +100,7 @@ void Alap::openExercise(const QString& window)
 
 void Alap::openAbout()
 {
-    if (auto* about = qobject_cast<Sobre*>(forms().show(QStringLiteral("sobre"))))
+    if (auto* about = qobject_cast<Sobre*>(forms().show(aboutWindow)))
         about->enterAboutMode();
 }
 

@@ -3,6 +3,7 @@
 
 #include "exercise_frame.h"
 
+#include "fixed_windows.h"
 #include "pictures.h"
 #include "shared.h"
 #include "toolkit/accessible.h"
@@ -29,7 +30,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
 
     exitButton_ =
         makeButton(area, QStringLiteral("Command3"), exitCaption(), layout.exitPlace, buttonFont());
-    onClick(exitButton_, [this] { goToWindow(QStringLiteral("alap")); });
+    onClick(exitButton_, [this] { goToWindow(menuWindow); });
 
     makeLabel(area, QStringLiteral("Label4"), goToLabel(), layout.goToLabelPlace,
               historicFont(QStringLiteral("Arial"), 12),

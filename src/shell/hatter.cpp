@@ -3,6 +3,7 @@
 
 #include "hatter.h"
 
+#include "fixed_windows.h"
 #include "pictures.h"
 #include "toolkit/units.h"
 #include "toolkit/window_system.h"
@@ -17,13 +18,13 @@ constexpr quint32 backColor = 0x00E0E0E0;
 } // namespace
 
 Hatter::Hatter()
-    : Form(QStringLiteral("hatter"), {.widthTwips = 0,
-                                      .heightTwips = 0,
-                                      .border = Border::Sizable,
-                                      .controlBox = true,
-                                      .inTaskBar = true,
-                                      .backColor = backColor,
-                                      .maximised = true})
+    : Form(backgroundWindow, {.widthTwips = 0,
+                              .heightTwips = 0,
+                              .border = Border::Sizable,
+                              .controlBox = true,
+                              .inTaskBar = true,
+                              .backColor = backColor,
+                              .maximised = true})
 {
     setWindowTitle(QStringLiteral("   Z E L M O  !"));
     setWindowIcon(zelmoIcon());

@@ -3,6 +3,7 @@
 
 #include "sobre.h"
 
+#include "fixed_windows.h"
 #include "panels.h"
 #include "pictures.h"
 #include "shared.h"
@@ -53,12 +54,12 @@ struct AboutTexts {
 } // namespace
 
 Sobre::Sobre()
-    : Form(QStringLiteral("sobre"), {.widthTwips = 5445,
-                                     .heightTwips = 3405,
-                                     .border = Border::FixedSingle,
-                                     .controlBox = false,
-                                     .inTaskBar = true,
-                                     .backColor = aboutBack})
+    : Form(aboutWindow, {.widthTwips = 5445,
+                         .heightTwips = 3405,
+                         .border = Border::FixedSingle,
+                         .controlBox = false,
+                         .inTaskBar = true,
+                         .backColor = aboutBack})
 {
     //: Title of the about box; the two spaces before it stand in the title bar.
     setWindowTitle(tr("  About Zelmo!"));
@@ -121,7 +122,7 @@ Sobre::Sobre()
     splashTimer_ = makeTimer(this, QStringLiteral("Timer1"), 800);
     onTick(splashTimer_, [this] {
         splashTimer_->stop();
-        forms().handOver(this, QStringLiteral("alap"));
+        forms().handOver(this, menuWindow);
     });
 }
 
@@ -140,8 +141,8 @@ void Sobre::load()
         // While the splash is up, the background and the menu are built, hidden, so that the
         // timer has only to load and show them.
         afterFirstPaint(this, [] {
-            forms().prepare(QStringLiteral("hatter"));
-            forms().prepare(QStringLiteral("alap"));
+            forms().prepare(backgroundWindow);
+            forms().prepare(menuWindow);
         });
     } else {
         unsetCursor();

@@ -5,6 +5,7 @@
 // Enter on Next, the caret after the verb, the log, the counters and the message boxes.
 #include "entry/accent_keys.h"
 #include "exercises/conjugation/d1_window.h"
+#include "shell/fixed_windows.h"
 #include "shell/shared.h"
 #include "shell/toolkit/forms.h"
 #include "shell/toolkit/picture.h"
@@ -591,7 +592,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Exit") << QStringLiteral("Command3") << QStringLiteral("alap");
+        QTest::newRow("Exit") << QStringLiteral("Command3") << menuWindow;
         QTest::newRow("2") << QStringLiteral("Command7") << QStringLiteral("d2");
         QTest::newRow("3") << QStringLiteral("Command15") << QStringLiteral("d3");
         QTest::newRow("4") << QStringLiteral("Command8") << QStringLiteral("d4");

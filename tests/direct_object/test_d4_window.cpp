@@ -8,6 +8,7 @@
 #include "exercises/direct_object/d4_texts.h"
 #include "exercises/direct_object/d4_window.h"
 #include "exercises/direct_object/direct_object_items.h"
+#include "shell/fixed_windows.h"
 #include "shell/shared.h"
 #include "shell/toolkit/forms.h"
 #include "shell/toolkit/textbox.h"
@@ -780,7 +781,7 @@ private Q_SLOTS:
         QTest::mouseClick(button("Command3"), Qt::LeftButton);
         settle();
         QVERIFY(!forms().find(QStringLiteral("d4")));
-        QVERIFY(forms().find(QStringLiteral("alap")));
+        QVERIFY(forms().find(menuWindow));
         window = openWindow(QStringLiteral("d4"));
         QCOMPARE(button("Plus")->text(), QStringLiteral("&Plus"));
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Start"));

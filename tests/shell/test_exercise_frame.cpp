@@ -9,6 +9,7 @@
 #include "program.h"
 #include "shell/exercise_frame.h"
 #include "shell/exercise_table.h"
+#include "shell/fixed_windows.h"
 #include "shell/toolkit/forms.h"
 #include "shell/toolkit/units.h"
 #include "shell/toolkit/window_system.h"
@@ -206,7 +207,7 @@ private Q_SLOTS:
         testing::settle();
         QVERIFY(!forms().find(window));
         QVERIFY(forms().find(target) && forms().find(target)->isVisible());
-        QVERIFY(!forms().find(QStringLiteral("alap")));
+        QVERIFY(!forms().find(menuWindow));
     }
 
     // One more row of the table is one more exercise: the menu offers it, its window opens from
@@ -224,7 +225,7 @@ private Q_SLOTS:
         offerExercises(table);
         const auto restore = qScopeGuard([] { offerExercises(exerciseTable()); });
 
-        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        Form* menu = testing::openWindow(menuWindow);
         auto* offered = control<QAbstractButton>(menu, QStringLiteral("AniButton5"));
         QVERIFY(offered);
         QCOMPARE(offered->text(), QStringLiteral("&5"));
@@ -263,8 +264,8 @@ private Q_SLOTS:
     void everyControlLiesInTheWindowAndTabReachesIt_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"alap", "d1", "d2", "d3", "d4"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const QString& name : {menuWindow, u"d1"_s, u"d2"_s, u"d3"_s, u"d4"_s})
+            QTest::newRow(qPrintable(name)) << name;
     }
     void everyControlLiesInTheWindowAndTabReachesIt()
     {
@@ -343,14 +344,14 @@ private Q_SLOTS:
         Form* exercise = testing::openWindow(window);
         QTest::keyClick(exercise, Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(!forms().find(window));
-        QVERIFY(forms().find(QStringLiteral("alap")));
-        forms().unload(QStringLiteral("alap"));
+        QVERIFY(forms().find(menuWindow));
+        forms().unload(menuWindow);
         // Closing through the frame opens no other window.
-        forms().show(QStringLiteral("hatter"));
+        forms().show(backgroundWindow);
         exercise = testing::openWindow(window);
         exercise->close();
         QVERIFY(!forms().find(window));
-        QVERIFY(!forms().find(QStringLiteral("alap")));
+        QVERIFY(!forms().find(menuWindow));
         QCOMPARE(quitStatus, -1);
     }
 

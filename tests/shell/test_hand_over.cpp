@@ -3,6 +3,7 @@
 
 // One window in charge: a window that has handed over to another takes no further action,
 // whatever still reaches it before it is gone.
+#include "shell/fixed_windows.h"
 #include "shell/toolkit/forms.h"
 #include "support/spoken_events.h"
 #include "support/window_test.h"
@@ -20,8 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList allWindows{u"sobre"_s, u"hatter"_s, u"alap"_s, u"d1"_s,
-                             u"d2"_s,    u"d3"_s,     u"d4"_s};
+const QStringList allWindows{aboutWindow, backgroundWindow, menuWindow, u"d1"_s,
+                             u"d2"_s,     u"d3"_s,          u"d4"_s};
 
 QAbstractButton* buttonWithCaption(QWidget* window, const QString& caption)
 {
@@ -61,13 +62,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QStringList>("loaded");
         QTest::addColumn<bool>("programEnded");
-        const QStringList menu{u"hatter"_s, u"alap"_s};
+        const QStringList menu{backgroundWindow, menuWindow};
         QTest::newRow("menu: 1, then 4")
-            << u"alap"_s << u"&1"_s << u"&4"_s << QStringList{u"hatter"_s, u"d1"_s} << false;
-        QTest::newRow("menu: 2, then End")
-            << u"alap"_s << u"&2"_s << u"&End"_s << QStringList{u"hatter"_s, u"d2"_s} << false;
+            << menuWindow << u"&1"_s << u"&4"_s << QStringList{backgroundWindow, u"d1"_s} << false;
+        QTest::newRow("menu: 2, then End") << menuWindow << u"&2"_s << u"&End"_s
+                                           << QStringList{backgroundWindow, u"d2"_s} << false;
         QTest::newRow("menu: End, then 3")
-            << u"alap"_s << u"&End"_s << u"&3"_s << QStringList{} << true;
+            << menuWindow << u"&End"_s << u"&3"_s << QStringList{} << true;
         QTest::newRow("exercise 1: 2, then 3")
             << u"d1"_s << u"&2"_s << u"&3"_s << QStringList{u"d2"_s} << false;
         QTest::newRow("exercise 3: 4, then Exit")
@@ -129,7 +130,7 @@ private Q_SLOTS:
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::postEvent(three, new QKeyEvent(type, key, Qt::NoModifier, text));
         settle();
-        QCOMPARE(loadedWindows(), (QStringList{u"hatter"_s, u"alap"_s}));
+        QCOMPARE(loadedWindows(), (QStringList{backgroundWindow, menuWindow}));
     }
 
 private:

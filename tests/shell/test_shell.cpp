@@ -3,6 +3,7 @@
 
 // Start-up, the splash, the menu, the about box and the end of the program, through the registry
 // and real clicks, with the real timers.
+#include "shell/fixed_windows.h"
 #include "shell/pictures.h"
 #include "shell/shared.h"
 #include "shell/sobre.h"
@@ -56,8 +57,8 @@ private Q_SLOTS:
     void theSplashGivesWayToTheMenuAfter800ms()
     {
         shared() = {};
-        forms().show(QStringLiteral("sobre"));
-        Form* splash = forms().find(QStringLiteral("sobre"));
+        forms().show(aboutWindow);
+        Form* splash = forms().find(aboutWindow);
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(splash->windowTitle(), QStringLiteral("  About Zelmo!"));
         QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
@@ -65,23 +66,23 @@ private Q_SLOTS:
         QCOMPARE(control(splash, QStringLiteral("Image2"))->cursor().shape(), Qt::WaitCursor);
         QVERIFY(control<QPushButton>(splash, QStringLiteral("Command1"))->isHidden());
         QVERIFY(isTopmost(splash));
-        QVERIFY(!forms().find(QStringLiteral("alap")));
+        QVERIFY(!forms().find(menuWindow));
 
         // Once the splash is painted, the background and the menu are built, hidden, not loaded.
-        QTRY_VERIFY_WITH_TIMEOUT(forms().isPrepared(QStringLiteral("alap")), 3000);
-        QVERIFY(forms().isPrepared(QStringLiteral("hatter")));
-        QVERIFY(!forms().find(QStringLiteral("alap")));
-        QVERIFY(!forms().find(QStringLiteral("hatter")));
+        QTRY_VERIFY_WITH_TIMEOUT(forms().isPrepared(menuWindow), 3000);
+        QVERIFY(forms().isPrepared(backgroundWindow));
+        QVERIFY(!forms().find(menuWindow));
+        QVERIFY(!forms().find(backgroundWindow));
         QVERIFY(splash->isVisible());
 
-        QTRY_VERIFY_WITH_TIMEOUT(forms().find(QStringLiteral("alap")), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(forms().find(menuWindow), 3000);
         testing::settle();
-        QVERIFY(!forms().isPrepared(QStringLiteral("alap")));
-        QVERIFY(!forms().isPrepared(QStringLiteral("hatter")));
-        QVERIFY(!forms().find(QStringLiteral("sobre")));
+        QVERIFY(!forms().isPrepared(menuWindow));
+        QVERIFY(!forms().isPrepared(backgroundWindow));
+        QVERIFY(!forms().find(aboutWindow));
         QVERIFY(shared().splashDone);
-        Form* menu = forms().find(QStringLiteral("alap"));
-        Form* background = forms().find(QStringLiteral("hatter"));
+        Form* menu = forms().find(menuWindow);
+        Form* background = forms().find(backgroundWindow);
         QVERIFY(background && background->isVisible());
         QVERIFY(background->isMaximized());
         QCOMPARE(background->windowTitle(), QStringLiteral("   Z E L M O  !"));
@@ -102,7 +103,7 @@ private Q_SLOTS:
         DesktopMessages desktop;
         setMessageService(&desktop);
         shared() = {};
-        QPointer<Form> splash = forms().show(QStringLiteral("sobre"));
+        QPointer<Form> splash = forms().show(aboutWindow);
         QVERIFY(splash);
         QString seen;
         QTimer::singleShot(1500, [&seen] {
@@ -112,8 +113,7 @@ private Q_SLOTS:
             seen = QStringLiteral("%1|%2|%3|%4")
                        .arg(box->windowTitle())
                        .arg(box->isVisible())
-                       .arg(forms().find(QStringLiteral("alap")) &&
-                            !forms().find(QStringLiteral("sobre")))
+                       .arg(forms().find(menuWindow) && !forms().find(aboutWindow))
                        .arg(QApplication::activeWindow() == box);
             QTest::keyClick(box, Qt::Key_Return);
         });
@@ -123,27 +123,27 @@ private Q_SLOTS:
         testing::settle();
         QVERIFY(splash.isNull());
         QVERIFY(shared().splashDone);
-        QVERIFY(forms().find(QStringLiteral("alap"))->isVisible());
+        QVERIFY(forms().find(menuWindow)->isVisible());
     }
 
     void theAnimationCyclesThroughThreeFrames()
     {
         shared().splashDone = true;
-        auto* about = qobject_cast<Sobre*>(forms().show(QStringLiteral("sobre")));
+        auto* about = qobject_cast<Sobre*>(forms().show(aboutWindow));
         QVERIFY(about);
         auto* shown = control<PictureBox>(about, QStringLiteral("Image1"));
         QCOMPARE(shown->picture(), &aboutFrame(0));
         QTRY_COMPARE_WITH_TIMEOUT(shown->picture(), &aboutFrame(1), 2000);
         QTRY_COMPARE_WITH_TIMEOUT(shown->picture(), &aboutFrame(2), 2000);
         QTRY_COMPARE_WITH_TIMEOUT(shown->picture(), &aboutFrame(0), 2000);
-        QVERIFY(forms().find(QStringLiteral("sobre"))); // about mode: no splash timer
+        QVERIFY(forms().find(aboutWindow)); // about mode: no splash timer
     }
 
     void theMenuButtonsStepThroughTheirFramesOnScreen()
     {
         // What reaches the window's buffer, not what the button would paint when asked: where the
         // window system does not show the frames (here), every step must repaint the button.
-        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        Form* menu = testing::openWindow(menuWindow);
         QWidget* button = control(menu, QStringLiteral("AniButton1"));
         QList<QImage> seen;
         const auto look = [&] {
@@ -162,9 +162,9 @@ private Q_SLOTS:
     void helpAboutOpensTheAboutBoxBesideTheMenu()
     {
         shared().splashDone = true;
-        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        Form* menu = testing::openWindow(menuWindow);
         menuItem(menu, QStringLiteral("mnuabout"))->trigger();
-        Form* about = forms().find(QStringLiteral("sobre"));
+        Form* about = forms().find(aboutWindow);
         QVERIFY(about && about->isVisible());
         auto* ok = control<QPushButton>(about, QStringLiteral("Command1"));
         QVERIFY(!ok->isHidden() && ok->isEnabled());
@@ -172,10 +172,10 @@ private Q_SLOTS:
         QVERIFY(menu->isVisible());
         // Choosing About again only brings the box forward.
         menuItem(menu, QStringLiteral("mnuabout"))->trigger();
-        QCOMPARE(forms().find(QStringLiteral("sobre")), about);
+        QCOMPARE(forms().find(aboutWindow), about);
         QTest::mouseClick(ok, Qt::LeftButton);
-        QVERIFY(!forms().find(QStringLiteral("sobre")));
-        QVERIFY(forms().find(QStringLiteral("alap")));
+        QVERIFY(!forms().find(aboutWindow));
+        QVERIFY(forms().find(menuWindow));
         QVERIFY(shared().splashDone);
         QCOMPARE(quitStatus, -1);
     }
@@ -185,7 +185,7 @@ private Q_SLOTS:
         // The box is as large as what it shows: the hidden frame stores below the panel take
         // no room.
         shared().splashDone = true;
-        Form* about = testing::openWindow(QStringLiteral("sobre"));
+        Form* about = testing::openWindow(aboutWindow);
         const QRect panel = control(about, QStringLiteral("SSPanel1"))->geometry();
         const QRect inside = about->client()->rect();
         QCOMPARE(inside.right() - panel.right(), panel.left());
@@ -197,7 +197,7 @@ private Q_SLOTS:
     void theSmallPictureShowsTheInformation()
     {
         shared().splashDone = true;
-        Form* about = testing::openWindow(QStringLiteral("sobre"));
+        Form* about = testing::openWindow(aboutWindow);
         QTest::mouseClick(control(about, QStringLiteral("Image2")), Qt::LeftButton);
         QCOMPARE(recorder.boxes.size(), std::size_t(1));
         QCOMPARE(recorder.last().caption, QStringLiteral("About Zelmo!"));
@@ -224,10 +224,10 @@ private Q_SLOTS:
     void endWithTheAboutBoxOpenEndsEverything()
     {
         shared().splashDone = true;
-        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        Form* menu = testing::openWindow(menuWindow);
         menuItem(menu, QStringLiteral("mnuabout"))->trigger();
-        Form* about = forms().find(QStringLiteral("sobre"));
-        Form* background = forms().find(QStringLiteral("hatter"));
+        Form* about = forms().find(aboutWindow);
+        Form* background = forms().find(backgroundWindow);
         QTest::mouseClick(control(menu, QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(quitStatus, 0);
         QVERIFY(!about->isVisible() && !menu->isVisible() && !background->isVisible());
@@ -235,17 +235,17 @@ private Q_SLOTS:
 
     void endIsReachableByItsAccessKey()
     {
-        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        Form* menu = testing::openWindow(menuWindow);
         QTest::keyClick(menu, Qt::Key_E, Qt::AltModifier);
         QTRY_COMPARE(quitStatus, 0); // an access key presses its button with a short animation
     }
 
     void closingTheMenuLeavesTheBackgroundAndClosingThatEnds()
     {
-        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        Form* menu = testing::openWindow(menuWindow);
         menu->close();
-        QVERIFY(!forms().find(QStringLiteral("alap")));
-        Form* background = forms().find(QStringLiteral("hatter"));
+        QVERIFY(!forms().find(menuWindow));
+        Form* background = forms().find(backgroundWindow);
         QVERIFY(background && background->isVisible());
         QCOMPARE(quitStatus, -1);
         background->close();
@@ -266,10 +266,10 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, window);
         for (int visit = 0; visit < 2; ++visit) {
-            Form* menu = testing::openWindow(QStringLiteral("alap"));
+            Form* menu = testing::openWindow(menuWindow);
             QTest::mouseClick(control(menu, button), Qt::LeftButton);
             testing::settle();
-            QVERIFY(!forms().find(QStringLiteral("alap")));
+            QVERIFY(!forms().find(menuWindow));
             Form* exercise = forms().find(window);
             QVERIFY(exercise && exercise->isVisible());
             QCOMPARE(exercise->windowTitle(),
@@ -277,33 +277,33 @@ private Q_SLOTS:
             QTest::mouseClick(control(exercise, QStringLiteral("Command3")), Qt::LeftButton);
             testing::settle();
             QVERIFY(!forms().find(window));
-            QVERIFY(forms().find(QStringLiteral("alap")));
-            QCOMPARE(forms().find(QStringLiteral("alap"))->windowTitle(), menuTitle);
+            QVERIFY(forms().find(menuWindow));
+            QCOMPARE(forms().find(menuWindow)->windowTitle(), menuTitle);
         }
-        QVERIFY(forms().find(QStringLiteral("hatter"))->isVisible());
+        QVERIFY(forms().find(backgroundWindow)->isVisible());
         QCOMPARE(quitStatus, -1);
     }
 
     void everyControlHasAnAccessibleName()
     {
-        for (const QString& name : {QStringLiteral("alap"), QStringLiteral("sobre")}) {
+        for (const QString& name : {menuWindow, aboutWindow}) {
             Form* window = forms().show(name);
             for (QPushButton* button : window->findChildren<QPushButton*>())
                 QVERIFY2(!testing::spokenName(button).isEmpty(), qPrintable(button->objectName()));
         }
-        QCOMPARE(testing::spokenName(control<QPushButton>(forms().find(QStringLiteral("alap")),
-                                                          QStringLiteral("Command1"))),
+        QCOMPARE(testing::spokenName(
+                     control<QPushButton>(forms().find(menuWindow), QStringLiteral("Command1"))),
                  QStringLiteral("End"));
     }
 
     void theAboutBoxIsReadInWordsAsItOpens()
     {
         shared().splashDone = true;
-        Form* menu = testing::openWindow(QStringLiteral("alap"));
+        Form* menu = testing::openWindow(menuWindow);
         testing::SpokenEvents heard;
         menuItem(menu, QStringLiteral("mnuabout"))->trigger();
         testing::settle();
-        Form* about = forms().find(QStringLiteral("sobre"));
+        Form* about = forms().find(aboutWindow);
         QVERIFY(about);
         // Its caption stays its name; what it shows, the spaced title in one word, is described.
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(about);
@@ -319,10 +319,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("splashDone");
-        QTest::newRow("splash") << QStringLiteral("sobre") << false;
-        QTest::newRow("about box") << QStringLiteral("sobre") << true;
-        for (const char* window : {"hatter", "alap", "d1", "d2", "d3", "d4"})
-            QTest::newRow(window) << QString::fromLatin1(window) << true;
+        QTest::newRow("splash") << aboutWindow << false;
+        QTest::newRow("about box") << aboutWindow << true;
+        for (const QString& window :
+             {backgroundWindow, menuWindow, QStringLiteral("d1"), QStringLiteral("d2"),
+              QStringLiteral("d3"), QStringLiteral("d4")})
+            QTest::newRow(qPrintable(window)) << window << true;
     }
     void everyWindowIsNamedByItsCaption()
     {
