@@ -11,6 +11,7 @@
 #include "exercises/gap_text/gap_text_window.h"
 #include "i18n/interface_language.h"
 #include "shell/shared.h"
+#include "shell/toolkit/accessible.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
 #include "support/fixed_draws.h"
@@ -392,6 +393,26 @@ private Q_SLOTS:
                 QAccessible::queryAccessibleInterface(control(d1, QLatin1String(name)));
             QCOMPARE(button->text(QAccessible::Description), person);
         }
+    }
+
+    // An announcement is heard as it appears, then goes: a review of the window finds no words
+    // said long before.
+    void anAnnouncementLeavesNothingBehind()
+    {
+        Form* d1 = openWindow(u"d1"_s);
+        SpokenEvents heard;
+        control(d1, u"Text1"_s)->setFocus();
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier); // Start
+        settle();
+        const QStringList said = announcements(heard);
+        QVERIFY2(!said.isEmpty(), "nothing was announced");
+        auto* note = d1->findChild<QWidget*>(u"zelmoAnnouncement"_s);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name),
+                 said.constLast());
+        QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), announcementShownMs + 3000);
+        QVERIFY(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name).isEmpty());
     }
 
     void changesAreAnnounced()

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 
 namespace zelmo {
 namespace {
@@ -244,11 +245,20 @@ void announce(QWidget* window, const QString& text)
         note->setFocusPolicy(Qt::NoFocus);
         note->lower();
         speakWithRole(note, QAccessible::Notification);
+        // Once said, the words go: a review of the window finds nothing said long ago.
+        auto* silence = new QTimer(note);
+        silence->setSingleShot(true);
+        silence->setInterval(announcementShownMs);
+        QObject::connect(silence, &QTimer::timeout, note, [note] {
+            note->hide();
+            note->setAccessibleName(QString());
+        });
     }
     note->setAccessibleName(text);
     // A notification is spoken as it appears.
     note->hide();
     note->show();
+    note->findChild<QTimer*>()->start();
 }
 
 void speakByItself(QWidget* control)

@@ -33,9 +33,11 @@ void speakWithRole(QWidget* control, QAccessible::Role role);
 void speakAsList(QComboBox* list);
 
 // Says `text` to a screen reader at once, wherever the focus is: `window` shows a notification
-// that has no look of its own. For what changes in front of the learner without the focus
-// moving, where a screen reader would not tell of a changed name.
+// that has no look of its own, for announcementShownMs, long enough for a screen reader to read
+// it, and then hides it. For what changes in front of the learner without the focus moving,
+// where a screen reader would not tell of a changed name.
 void announce(QWidget* window, const QString& text);
+inline constexpr int announcementShownMs = 2000;
 
 // A control that tells a screen reader itself what it is (a picture box, spoken by the meaning
 // of the picture it shows): its role and name, asked again each time, and whether it is pressed.
