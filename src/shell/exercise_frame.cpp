@@ -18,9 +18,10 @@ namespace zelmo {
 QFont ExerciseWindow::buttonFont() { return historicFont(QStringLiteral("MS Sans Serif"), 9.75); }
 QFont ExerciseWindow::numberFont() { return historicFont(QStringLiteral("MS Sans Serif"), 13.5); }
 
-ExerciseWindow::ExerciseWindow(const ExerciseLayout& layout)
-    : Form(exerciseNumbered(layout.number)->window, layout.frame)
-    , number_(layout.number)
+ExerciseWindow::ExerciseWindow(const Exercise& exercise, const ExerciseLayout& layout)
+    : Form(exercise.window, layout.frame)
+    , number_(exercise.number)
+    , help_(exercise.help)
     , words_(layout.words)
     , nextBeforeMessage_(layout.nextBeforeMessage)
 {
@@ -111,8 +112,7 @@ void ExerciseWindow::showStepMessage(const Message& message) const
         msgBox(words_.complete, words_.completeStyle, shared().titleText);
         break;
     case Message::Kind::Help:
-        msgBox(helpText(exerciseNumbered(number_)->help), MessageStyle::Information,
-               shared().titleText);
+        msgBox(helpText(help_), MessageStyle::Information, shared().titleText);
         break;
     }
 }

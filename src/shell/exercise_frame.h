@@ -3,8 +3,9 @@
 
 #pragma once
 
-#include "exercise_texts.h"
 #include "entry/outcome_core.h"
+#include "exercise_table.h"
+#include "exercise_texts.h"
 #include "toolkit/form.h"
 
 #include <QFont>
@@ -44,8 +45,9 @@ struct LegendLook {
     QString description; // the same legend in words, as a screen reader says it
 };
 
+// How an exercise's window lays out what the frame builds. The exercise's number, name and help
+// are its row's.
 struct ExerciseLayout {
-    int number; // 1..4: the caption ends in ": n."
     Form::Frame frame;
     QFont font;
     QRect exitPlace;
@@ -72,7 +74,8 @@ class ExerciseWindow : public Form {
     Q_OBJECT
 
 public:
-    explicit ExerciseWindow(const ExerciseLayout& layout);
+    // The window of the table's row `exercise`, laid out by `layout`.
+    ExerciseWindow(const Exercise& exercise, const ExerciseLayout& layout);
 
     // Centres the window, runs the On Top handler once and sets the caption. A window's own load
     // calls this first.
@@ -122,6 +125,7 @@ private:
     void toggleLegend();
 
     int number_;
+    HelpKind help_;
     MessageWords words_;
     bool nextBeforeMessage_;
     QPushButton* startButton_ = nullptr;

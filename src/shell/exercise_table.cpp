@@ -6,7 +6,6 @@
 #include "toolkit/forms.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 
 namespace zelmo {
 namespace {
@@ -23,7 +22,7 @@ void offerExercises(std::vector<Exercise> exercises)
 {
     table() = std::move(exercises);
     for (const Exercise& exercise : table())
-        forms().registerForm(exercise.window, exercise.make);
+        forms().registerForm(exercise.window, [row = exercise] { return row.make(row); });
 }
 
 QString menuText(const MenuEntry& entry)
@@ -32,12 +31,5 @@ QString menuText(const MenuEntry& entry)
 }
 
 const std::vector<Exercise>& exercises() { return table(); }
-
-const Exercise* exerciseNumbered(int number)
-{
-    const auto found = std::find_if(table().begin(), table().end(),
-                                    [number](const Exercise& row) { return row.number == number; });
-    return found == table().end() ? nullptr : &*found;
-}
 
 } // namespace zelmo

@@ -26,24 +26,24 @@ struct MenuEntry {
     QRect labelPlace; // in pixels
 };
 
+// A row of the table: all the program knows of an exercise. Its window is built from its row and
+// takes its number, its name and its help from there.
 struct Exercise {
     int number;     // its access key on the menu and in the go-to rows, and ": n." of its caption
     QString window; // its window's name in the registry, as "d1"
     MenuEntry menu;
     HelpKind help;
-    std::function<Form*()> make;
+    std::function<Form*(const Exercise& row)> make;
 };
 
 // What the menu shows beside the button: the text in the interface language.
 QString menuText(const MenuEntry& entry);
 
-// Takes the table, in the order of the numbers, and registers each exercise's window by name.
+// Takes the table, in the order of the numbers, and registers each exercise's window by name: the
+// registry builds it with the row's factory, from the row.
 void offerExercises(std::vector<Exercise> table);
 
 // The table as offered; empty before.
 const std::vector<Exercise>& exercises();
-
-// The exercise with this number; nullptr for none.
-const Exercise* exerciseNumbered(int number);
 
 } // namespace zelmo

@@ -188,10 +188,10 @@ QStringList laterTexts(const QString& window, const QString& control)
         return {plusCaption(), direct_object::texts::plusCaptionAfter(direct_object::ItemSet::Base),
                 direct_object::texts::plusCaptionAfter(direct_object::ItemSet::Extended)};
     if (window == u"d1"_s && control == u"Label2"_s) {
-        QStringList headings{conjugation::texts::builtHeading(),
-                             conjugation::texts::openingHeading()};
+        QStringList headings{conjugation::texts::builtHeading(1),
+                             conjugation::texts::openingHeading(1)};
         for (int person = 0; person <= 6; ++person)
-            headings << conjugation::texts::heading(person);
+            headings << conjugation::texts::heading(1, person);
         return headings;
     }
     return {};

@@ -34,12 +34,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An exercise that exists only in this test, numbered 5: the frame of exercise 4 alone, its
-// go-to buttons named by the frame.
+// An exercise that exists only in this test, numbered 5 by its row: the frame of exercise 4
+// alone, its go-to buttons named by the frame.
 ExerciseLayout fifthLayout()
 {
     ExerciseLayout layout = D4Window::layout();
-    layout.number = 5;
     layout.goTo.firstTwips.rx() -= 600;
     layout.goTo.names.clear();
     return layout;
@@ -47,8 +46,8 @@ ExerciseLayout fifthLayout()
 
 class FifthExercise : public ExerciseWindow {
 public:
-    FifthExercise()
-        : ExerciseWindow(fifthLayout())
+    explicit FifthExercise(const Exercise& exercise)
+        : ExerciseWindow(exercise, fifthLayout())
     {
     }
 };
@@ -221,7 +220,7 @@ private Q_SLOTS:
                                   QStringLiteral("Label5"), QStringLiteral("A fifth exercise."),
                                   twips(1800, 4800, 3135, 375)},
                          .help = HelpKind::OneGap,
-                         .make = [] { return new FifthExercise; }});
+                         .make = [](const Exercise& row) { return new FifthExercise(row); }});
         offerExercises(table);
         const auto restore = qScopeGuard([] { offerExercises(exerciseTable()); });
 

@@ -37,43 +37,57 @@ inline QString complete()
 }
 
 // The heading as built, as the window opens, and for a choice: its sub-exercise, the task, and
-// the pronoun of the person chosen.
+// the pronoun of the person chosen. `number` is the exercise's.
 //: Heading, 473 px wide, wrapped; %1 is the exercise's number, "1. ".
-inline QString builtHeading()
+inline QString builtHeading(int number)
 {
     return Words::tr("%1Put in the correct suffixes (definite conjugation).")
-        .arg(QStringLiteral("1. "));
+        .arg(QStringLiteral("%1. ").arg(number));
 }
 //: Heading as the window opens, 473 px wide, wrapped; %1 is the exercise's number, "1. ".
-inline QString openingHeading()
+inline QString openingHeading(int number)
 {
     return Words::tr("%1Put in the correct suffixes (definite conjugation):")
-        .arg(QStringLiteral("1. "));
+        .arg(QStringLiteral("%1. ").arg(number));
 }
 
-// The choice buttons' words, by person: 0 all persons mixed, 1 én ... 6 ők.
+// The choice buttons' words, by person: 0 all persons mixed, 1 én ... 6 ők. A sub-exercise is
+// the exercise's number and the person's letter: "1a" ... "1f", and "1a-f" for all persons.
 struct ChoiceWords {
-    const char16_t* caption;
-    const char16_t* subLabel; // the heading's first word
-    const char16_t* pronoun;  // the heading's last word
+    const char16_t* letter;
+    const char16_t* pronoun; // the heading's last word
 };
 inline constexpr std::array<ChoiceWords, 7> choices{{
-    {u"&1a-f", u"1.  ", u""},
-    {u"&1a", u"1a. ", u"én"},
-    {u"&1b", u"1b. ", u"te"},
-    {u"&1c", u"1c. ", u"ő"},
-    {u"&1d", u"1d. ", u"mi"},
-    {u"&1e", u"1e. ", u"ti"},
-    {u"&1f", u"1f. ", u"ők"},
+    {u"a-f", u""},
+    {u"a", u"én"},
+    {u"b", u"te"},
+    {u"c", u"ő"},
+    {u"d", u"mi"},
+    {u"e", u"ti"},
+    {u"f", u"ők"},
 }};
 
-inline QString heading(int person)
+// The choice button: "&1a".
+inline QString choiceCaption(int number, int person)
 {
-    const ChoiceWords& words = choices[std::size_t(person)];
+    return QStringLiteral("&%1%2").arg(number).arg(
+        QString::fromUtf16(choices[std::size_t(person)].letter));
+}
+
+// The heading's first word: "1a. ", and "1.  " for all persons mixed.
+inline QString subLabel(int number, int person)
+{
+    return person == 0 ? QStringLiteral("%1.  ").arg(number)
+                       : QStringLiteral("%1%2. ").arg(number).arg(
+                             QString::fromUtf16(choices[std::size_t(person)].letter));
+}
+
+inline QString heading(int number, int person)
+{
     //: Heading after a choice of person, 473 px wide, wrapped; %1 is the sub-exercise, as
     //: "1a. ", %2 the Hungarian pronoun of the person (empty for all persons).
     return Words::tr("%1Put in the correct suffixes (definite conjugation: %2)")
-        .arg(QString::fromUtf16(words.subLabel), QString::fromUtf16(words.pronoun));
+        .arg(subLabel(number, person), QString::fromUtf16(choices[std::size_t(person)].pronoun));
 }
 
 // The verb of the item: after one space in the answer box, so that the ending is typed straight

@@ -35,7 +35,6 @@ QFont sansSerif(qreal points) { return historicFont(QStringLiteral("MS Sans Seri
 ExerciseLayout D1Window::layout()
 {
     return {
-        .number = 1,
         .frame = {.widthTwips = 9195,
                   .heightTwips = 5895,
                   .border = Form::Border::Sizable,
@@ -68,8 +67,8 @@ ExerciseLayout D1Window::layout()
     };
 }
 
-D1Window::D1Window()
-    : ExerciseWindow(layout())
+D1Window::D1Window(const Exercise& exercise)
+    : ExerciseWindow(exercise, layout())
 {
     buildControls();
 }
@@ -104,10 +103,9 @@ void D1Window::buildControls()
         {"Command5", twips(7080, 480, 735, 495), 0},
     };
     for (const ChoiceButton& made : choiceButtons) {
-        const QString caption =
-            QString::fromUtf16(texts::choices[std::size_t(made.person)].caption);
         QPushButton* button =
-            makeButton(area, QLatin1String(made.name), caption, made.place, numberFont());
+            makeButton(area, QLatin1String(made.name), texts::choiceCaption(number(), made.person),
+                       made.place, numberFont());
         choices_.push_back({button, made.person});
     }
     for (const Choice& choice : choices_) {
@@ -120,9 +118,9 @@ void D1Window::buildControls()
         });
     }
 
-    heading_ =
-        makeLabel(area, QStringLiteral("Label2"), texts::builtHeading(), twips(120, 720, 7095, 300),
-                  sansSerif(12), {.backColor = windowBack, .transparent = true});
+    heading_ = makeLabel(area, QStringLiteral("Label2"), texts::builtHeading(number()),
+                         twips(120, 720, 7095, 300), sansSerif(12),
+                         {.backColor = windowBack, .transparent = true});
 
     logBox_ = new TextBox(area, QStringLiteral("Text3"), twips(120, 1320, 9015, 2295),
                           historicFont(QStringLiteral("MS Serif"), 12));
@@ -337,8 +335,8 @@ void D1Window::showUnderMessage(const conjugation::Outcome& outcome)
 void D1Window::showComingOn(const conjugation::Outcome& outcome)
 {
     if (outcome.heading)
-        setHeading(outcome.heading->opening ? texts::openingHeading()
-                                            : texts::heading(outcome.heading->person));
+        setHeading(outcome.heading->opening ? texts::openingHeading(number())
+                                            : texts::heading(number(), outcome.heading->person));
     if (outcome.person) {
         const int person = *outcome.person;
         if (person >= 1 && person <= int(pictureStores_.size()))

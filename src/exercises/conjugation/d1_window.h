@@ -23,7 +23,7 @@ class D1Window : public ExerciseWindow {
     Q_OBJECT
 
 public:
-    D1Window();
+    explicit D1Window(const Exercise& exercise);
     ~D1Window() override;
     void load() override;
     void openedFromMenu() override;

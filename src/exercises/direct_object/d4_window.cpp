@@ -35,7 +35,6 @@ QFont serif12() { return historicFont(QStringLiteral("MS Serif"), 12); }
 ExerciseLayout D4Window::layout()
 {
     return {
-        .number = 4,
         .frame = {.widthTwips = 9225,
                   .heightTwips = 5880,
                   .border = Form::Border::Sizable,
@@ -68,8 +67,8 @@ ExerciseLayout D4Window::layout()
     };
 }
 
-D4Window::D4Window()
-    : ExerciseWindow(layout())
+D4Window::D4Window(const Exercise& exercise)
+    : ExerciseWindow(exercise, layout())
 {
     buildControls();
     orderTabs();

@@ -21,7 +21,7 @@ class D4Window : public ExerciseWindow {
     Q_OBJECT
 
 public:
-    D4Window();
+    explicit D4Window(const Exercise& exercise);
     void load() override;
 
     static ExerciseLayout layout();

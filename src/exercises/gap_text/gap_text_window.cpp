@@ -68,7 +68,6 @@ void makeLine(QWidget* parent, const QString& name, QPoint from, QPoint to)
 ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
 {
     return {
-        .number = own.number,
         .frame = own.frame,
         .font = historicFont(u"MS Sans Serif"_s, 12),
         .exitPlace = twips(3240, 0, 1095, 495),
@@ -97,9 +96,9 @@ ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
     };
 }
 
-GapTextWindow::GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& look,
-                             const GapMaterial& material)
-    : ExerciseWindow(layout)
+GapTextWindow::GapTextWindow(const Exercise& exercise, const ExerciseLayout& layout,
+                             const GapWindowLook& look, const GapMaterial& material)
+    : ExerciseWindow(exercise, layout)
     , run_(material)
     , look_(look)
 {

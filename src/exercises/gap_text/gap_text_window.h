@@ -31,7 +31,6 @@ struct FrameLines {
 
 // Where the frame of one gap window differs from the other's.
 struct GapWindowFrame {
-    int number;        // 2 or 3
     Form::Frame frame; // the stored size, border and colour
     Qt::Alignment goToLabelAlignment;
     int firstGoToLeft; // the left edge of "&1", in twips
@@ -60,7 +59,7 @@ class GapTextWindow : public ExerciseWindow {
     Q_OBJECT
 
 public:
-    GapTextWindow(const ExerciseLayout& layout, const GapWindowLook& look,
+    GapTextWindow(const Exercise& exercise, const ExerciseLayout& layout, const GapWindowLook& look,
                   const GapMaterial& material);
     ~GapTextWindow() override;
     void load() override;

@@ -13,7 +13,6 @@ using namespace Qt::StringLiterals;
 ExerciseLayout D3Window::layout()
 {
     return gapWindowLayout({
-        .number = 3,
         .frame = {.widthTwips = 9210,
                   .heightTwips = 5880,
                   .border = Form::Border::Sizable,
@@ -37,8 +36,8 @@ GapWindowLook D3Window::look()
     };
 }
 
-D3Window::D3Window()
-    : GapTextWindow(layout(), look(), suffixGapText())
+D3Window::D3Window(const Exercise& exercise)
+    : GapTextWindow(exercise, layout(), look(), suffixGapText())
 {
 }
 

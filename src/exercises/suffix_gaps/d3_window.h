@@ -12,7 +12,7 @@ class D3Window : public GapTextWindow {
     Q_OBJECT
 
 public:
-    D3Window();
+    explicit D3Window(const Exercise& exercise);
 
     static ExerciseLayout layout();
     static GapWindowLook look();

@@ -13,7 +13,6 @@ using namespace Qt::StringLiterals;
 ExerciseLayout D2Window::layout()
 {
     return gapWindowLayout({
-        .number = 2,
         .frame = {.widthTwips = 9345,
                   .heightTwips = 5880,
                   .border = Form::Border::None,
@@ -38,8 +37,8 @@ GapWindowLook D2Window::look()
     };
 }
 
-D2Window::D2Window()
-    : GapTextWindow(layout(), look(), verbGapText())
+D2Window::D2Window(const Exercise& exercise)
+    : GapTextWindow(exercise, layout(), look(), verbGapText())
 {
 }
 

@@ -12,7 +12,7 @@ class D2Window : public GapTextWindow {
     Q_OBJECT
 
 public:
-    D2Window();
+    explicit D2Window(const Exercise& exercise);
 
     static ExerciseLayout layout();
     static GapWindowLook look();
