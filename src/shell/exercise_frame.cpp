@@ -59,6 +59,20 @@ ExerciseWindow::ExerciseWindow(const Exercise& exercise, const ExerciseLayout& l
     onTopItem_ = makeMenuItem(mnuOptions, QStringLiteral("mnuOntop"), onTopItem());
     onTopItem_->setCheckable(true);
     onClick(onTopItem_, [this] { toggleOnTop(this, onTopItem_); });
+
+    // After the shared controls, before the exercise's own: the order in which they stand in the
+    // window, for the stacking and for a screen reader.
+    buildRunButtons(area, layout);
+}
+
+void ExerciseWindow::buildRunButtons(QWidget* area, const ExerciseLayout& layout)
+{
+    startButton_ =
+        makeButton(area, layout.start.name, startCaption(), layout.start.place, buttonFont());
+    solutionButton_ = makeButton(area, layout.solution.name, layout.solutionCaption,
+                                 layout.solution.place, buttonFont());
+    helpButton_ =
+        makeButton(area, layout.help.name, helpCaption(), layout.help.place, buttonFont());
 }
 
 void ExerciseWindow::buildGoToRow(QWidget* area, const GoToRow& row)
@@ -87,12 +101,6 @@ void ExerciseWindow::buildGoToRow(QWidget* area, const GoToRow& row)
             onClick(button, [this, window] { goToWindow(window); });
         }
     }
-}
-
-void ExerciseWindow::setStepButtons(QPushButton* start, QPushButton* next)
-{
-    startButton_ = start;
-    nextButton_ = next;
 }
 
 void ExerciseWindow::showStepMessage(const Message& message) const

@@ -20,8 +20,9 @@ class QLabel;
 class QPushButton;
 
 // What every exercise window shares: the frame, the caption "titleText: n.", centring and On Top
-// at load, the Exit button, "Go to exercise:" with its numbered buttons, the "&Char" button with
-// the legend that the exercise gives it, and the way a step of the run is shown.
+// at load, the Start, Solution, Help and Exit buttons, "Go to exercise:" with its numbered
+// buttons, the "&Char" button with the legend that the exercise gives it, and the way a step of
+// the run is shown.
 namespace zelmo {
 
 // The row of numbered buttons after "Go to exercise:", one for each exercise offered, in the
@@ -33,6 +34,12 @@ struct GoToRow {
     int stepTwips;     // from one button's left edge to the next one's
     bool ownShown;
     std::vector<QString> names; // object names in the order of the buttons; "GoTo<n>" beyond
+};
+
+// A button the frame builds where the exercise has it: its stored name and its place in pixels.
+struct FrameButton {
+    QString name;
+    QRect place;
 };
 
 struct LegendLook {
@@ -50,6 +57,10 @@ struct LegendLook {
 struct ExerciseLayout {
     Form::Frame frame;
     QFont font;
+    FrameButton start; // "&Start", "&Restart" once a run has ended
+    FrameButton solution;
+    QString solutionCaption; // the exercise's, for an access key no other button of it has
+    FrameButton help;
     QRect exitPlace;
     QRect goToLabelPlace;
     quint32 goToLabelColor;
@@ -93,8 +104,8 @@ protected:
     // After "&Char" the keyboard goes back to the answer entry; each exercise says where.
     virtual void focusAnswerEntry() {}
 
-    // The exercise's Start and Next, which every step may turn on and off.
-    void setStepButtons(QPushButton* start, QPushButton* next);
+    // The exercise's Next, which every step may turn on and off, as it may Start.
+    void setNextButton(QPushButton* next) { nextButton_ = next; }
 
     // Shows a step in one fixed order: what stands under the box, the box, what comes on, Start
     // and Next on, the focus, then Start and Next off and what goes off, so that the focus never
@@ -113,14 +124,18 @@ protected:
     static QFont buttonFont();
     static QFont numberFont();
 
-    // The shared buttons, for the window's tab chain: Exit, "&Char" and "Go to exercise:" in
-    // the order of the layout.
+    // The shared buttons, for the window to connect Start, Solution and Help to its run and for
+    // its tab chain: those, Exit, "&Char" and "Go to exercise:" in the order of the layout.
+    QPushButton* startButton() const { return startButton_; }
+    QPushButton* solutionButton() const { return solutionButton_; }
+    QPushButton* helpButton() const { return helpButton_; }
     QPushButton* exitButton() const { return exitButton_; }
     QPushButton* charButton() const { return charButton_; }
     const std::vector<QPushButton*>& goToButtons() const { return goToButtons_; }
 
 private:
     void buildGoToRow(QWidget* area, const GoToRow& row);
+    void buildRunButtons(QWidget* area, const ExerciseLayout& layout);
     void showStepMessage(const Message& message) const;
     void toggleLegend();
 
@@ -129,6 +144,8 @@ private:
     MessageWords words_;
     bool nextBeforeMessage_;
     QPushButton* startButton_ = nullptr;
+    QPushButton* solutionButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
     QPushButton* nextButton_ = nullptr;
     QAction* onTopItem_;
     QPushButton* exitButton_;

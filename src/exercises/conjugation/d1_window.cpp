@@ -40,6 +40,10 @@ ExerciseLayout D1Window::layout()
                   .border = Form::Border::Sizable,
                   .backColor = windowBack},
         .font = sansSerif(8.25),
+        .start = {QStringLiteral("Command1"), twips(0, 0, 975, 495)},
+        .solution = {QStringLiteral("Command4"), twips(960, 0, 1095, 495)},
+        .solutionCaption = solutionCaption(),
+        .help = {QStringLiteral("Command12"), twips(2040, 0, 855, 495)},
         .exitPlace = twips(2880, 0, 855, 495),
         .goToLabelPlace = twips(3720, 120, 2055, 375),
         .goToLabelColor = 0x00000000,
@@ -80,15 +84,9 @@ void D1Window::buildControls()
 {
     QWidget* area = client();
 
-    startButton_ = makeButton(area, QStringLiteral("Command1"), startCaption(),
-                              twips(0, 0, 975, 495), buttonFont());
-    onClick(startButton_, [this] { presentStep(run_.start()); });
-    solutionButton_ = makeButton(area, QStringLiteral("Command4"), solutionCaption(),
-                                 twips(960, 0, 1095, 495), buttonFont());
-    onClick(solutionButton_, [this] { presentStep(run_.solution()); });
-    helpButton_ = makeButton(area, QStringLiteral("Command12"), helpCaption(),
-                             twips(2040, 0, 855, 495), buttonFont());
-    onClick(helpButton_, [this] { presentStep(run_.help()); });
+    onClick(startButton(), [this] { presentStep(run_.start()); });
+    onClick(solutionButton(), [this] { presentStep(run_.solution()); });
+    onClick(helpButton(), [this] { presentStep(run_.help()); });
 
     // The choice buttons as they stand, each with its person (0: all persons mixed).
     struct ChoiceButton {
@@ -164,11 +162,11 @@ void D1Window::buildControls()
     nextButton_->setEnabled(false);
     onClick(nextButton_, [this] { presentStep(run_.next(answerBox_->text())); });
     setDefaultButton(nextButton_);
-    for (QPushButton* step : {startButton_, nextButton_})
+    for (QPushButton* step : {startButton(), nextButton_})
         step->installEventFilter(this);
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { followFocus(now); });
-    setStepButtons(startButton_, nextButton_);
+    setNextButton(nextButton_);
     plusButton_ = makeButton(area, QStringLiteral("Command9"), plusCaption(),
                              twips(8040, 4800, 735, 495), buttonFont());
     onClick(plusButton_, [this] {
@@ -205,7 +203,7 @@ void D1Window::orderTabs()
 {
     // The buttons as they stand from the top left, the log, the answer box, then the buttons
     // below it.
-    std::vector<QWidget*> chain{startButton_, solutionButton_, helpButton_, exitButton()};
+    std::vector<QWidget*> chain{startButton(), solutionButton(), helpButton(), exitButton()};
     for (const Choice& choice : choices_)
         chain.push_back(choice.button);
     chain.insert(chain.end(), goToButtons().begin(), goToButtons().end());
@@ -254,7 +252,7 @@ bool D1Window::eventFilter(QObject* watched, QEvent* event)
 void D1Window::followFocus(QWidget* now)
 {
     if (now && now->window() == this &&
-        !(focusByAccessKey_ && (now == startButton_ || now == nextButton_)))
+        !(focusByAccessKey_ && (now == startButton() || now == nextButton_)))
         heardFocus_ = now;
     focusByAccessKey_ = false;
 }
@@ -263,7 +261,7 @@ void D1Window::focusEntry(int, bool afresh)
 {
     // Coming from another control, the answer box's got-focus puts the caret after the verb.
     if (afresh)
-        helpButton_->setFocus();
+        helpButton()->setFocus();
     answerBox_->setFocus();
 }
 

@@ -69,12 +69,10 @@ private:
     QMetaObject::Connection focusFollower_;
     std::vector<Choice> choices_;
 
-    // The controls, by role; each keeps its stored name as its objectName.
-    QPushButton* startButton_ = nullptr;         // Command1: Start, later Restart
+    // The controls, by role, besides the frame's (Start Command1, Solution Command4, Help
+    // Command12); each keeps its stored name as its objectName.
     QPushButton* nextButton_ = nullptr;          // Command2: Next, the default button
-    QPushButton* solutionButton_ = nullptr;      // Command4
     QPushButton* plusButton_ = nullptr;          // Command9: the extended verb list
-    QPushButton* helpButton_ = nullptr;          // Command12
     QLabel* heading_ = nullptr;                  // Label2
     QLabel* plusInvitation_ = nullptr;           // Label5
     QLabel* verbLabel_ = nullptr;                // Label8: the verb of the item

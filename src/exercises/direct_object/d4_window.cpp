@@ -40,6 +40,10 @@ ExerciseLayout D4Window::layout()
                   .border = Form::Border::Sizable,
                   .backColor = windowColor},
         .font = historicFont(QStringLiteral("MS Sans Serif"), 8.25),
+        .start = {QStringLiteral("Command1"), twips(0, 0, 1215, 495)},
+        .solution = {QStringLiteral("Command8"), twips(1200, 0, 1215, 495)},
+        .solutionCaption = texts::solutionCaption(),
+        .help = {QStringLiteral("Command4"), twips(2400, 0, 1215, 495)},
         .exitPlace = twips(3600, 0, 1215, 495),
         .goToLabelPlace = twips(4920, 120, 1935, 375),
         .goToLabelColor = white,
@@ -85,13 +89,6 @@ void D4Window::buildControls()
     background_->lower();
     area->installEventFilter(this);
 
-    startButton_ = makeButton(area, QStringLiteral("Command1"), startCaption(),
-                              twips(0, 0, 1215, 495), buttonFont());
-    solutionButton_ = makeButton(area, QStringLiteral("Command8"), texts::solutionCaption(),
-                                 twips(1200, 0, 1215, 495), buttonFont());
-    helpButton_ = makeButton(area, QStringLiteral("Command4"), helpCaption(),
-                             twips(2400, 0, 1215, 495), buttonFont());
-
     const LabelLook onWindow{.foreColor = white, .backColor = windowColor, .transparent = true};
     taskLabel_ = makeLabel(area, QStringLiteral("Label2"), QString(), twips(240, 600, 5535, 375),
                            historicFont(QStringLiteral("Arial"), 12), onWindow);
@@ -125,7 +122,7 @@ void D4Window::buildControls()
                              twips(4080, 4440, 1215, 495), formFont);
     nextButton_->setEnabled(false);
     setDefaultButton(nextButton_);
-    setStepButtons(startButton_, nextButton_);
+    setNextButton(nextButton_);
 
     plusHint_ = makeLabel(area, QStringLiteral("Label1"), texts::plusHint(),
                           twips(3120, 4920, 5055, 615), buttonFont(),
@@ -136,14 +133,14 @@ void D4Window::buildControls()
     plusButton_ = makeButton(area, QStringLiteral("Plus"), plusCaption(),
                              twips(8160, 4920, 975, 495), formFont);
 
-    onClick(startButton_, [this] { presentStep(run_.start()); });
+    onClick(startButton(), [this] { presentStep(run_.start()); });
     onClick(nextButton_,
             [this] { presentStep(run_.next(answerBox_->text(), beginningBox_->text())); });
-    onClick(solutionButton_, [this] { presentStep(run_.solution()); });
-    onClick(helpButton_, [this] { presentStep(run_.help()); });
+    onClick(solutionButton(), [this] { presentStep(run_.solution()); });
+    onClick(helpButton(), [this] { presentStep(run_.help()); });
     onClick(plusButton_, [this] { presentStep(run_.plus()); });
     answerBox_->installEventFilter(this);
-    startButton_->installEventFilter(this);
+    startButton()->installEventFilter(this);
     answerBox_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
     answerBox_->onGotFocus([this] { answerBox_->moveCaretToEnd(); });
     beginningBox_->onGotFocus([this] { beginningBox_->moveCaretToEnd(); });
@@ -156,8 +153,8 @@ void D4Window::orderTabs()
     // transcript are reached with the mouse.
     endingBox_->setFocusPolicy(Qt::ClickFocus);
     transcriptBox_->setFocusPolicy(Qt::ClickFocus);
-    std::vector<QWidget*> chain{beginningBox_,   answerBox_,  nextButton_, startButton_,
-                                solutionButton_, helpButton_, exitButton()};
+    std::vector<QWidget*> chain{beginningBox_,    answerBox_,   nextButton_, startButton(),
+                                solutionButton(), helpButton(), exitButton()};
     chain.insert(chain.end(), goToButtons().begin(), goToButtons().end());
     chain.insert(chain.end(), {plusButton_, charButton()});
     setTabChain(chain);
@@ -172,7 +169,7 @@ bool D4Window::eventFilter(QObject* watched, QEvent* event)
     if (watched == answerBox_ && event->type() == QEvent::FocusOut)
         answerLeftByAccessKey_ =
             static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
-    if (watched == startButton_ && event->type() == QEvent::FocusIn) {
+    if (watched == startButton() && event->type() == QEvent::FocusIn) {
         startTookFocusFromAnswer_ =
             answerLeftByAccessKey_ &&
             static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;

@@ -47,19 +47,17 @@ private:
     bool answerLeftByAccessKey_ = false;    // the focus last left the answer box by an access key
     bool startTookFocusFromAnswer_ = false; // and went straight to Start
 
+    // Besides the frame's controls (Start Command1, Solution Command8, Help Command4):
     PictureBox* background_;
-    QPushButton* startButton_;    // Command1: "&Start", "&Restart" once a run has ended
-    QPushButton* solutionButton_; // Command8
-    QPushButton* helpButton_;     // Command4
-    QPushButton* nextButton_;     // Command2: the default button while a question is open
-    QPushButton* plusButton_;     // Plus: switches between the base and the extended set
-    QLabel* plusHint_;            // Label1
-    QLabel* taskLabel_;           // Label2
-    QLabel* cueLabel_;            // Label3: the demonstrative and the noun, above the gap
-    TextBox* answerBox_;          // Text1
-    TextBox* beginningBox_;       // Text2: the sentence before the gap
-    TextBox* endingBox_;          // Text3: the sentence after the gap
-    TextBox* transcriptBox_;      // Text4: the sentences answered so far
+    QPushButton* nextButton_; // Command2: the default button while a question is open
+    QPushButton* plusButton_; // Plus: switches between the base and the extended set
+    QLabel* plusHint_;        // Label1
+    QLabel* taskLabel_;       // Label2
+    QLabel* cueLabel_;        // Label3: the demonstrative and the noun, above the gap
+    TextBox* answerBox_;      // Text1
+    TextBox* beginningBox_;   // Text2: the sentence before the gap
+    TextBox* endingBox_;      // Text3: the sentence after the gap
+    TextBox* transcriptBox_;  // Text4: the sentences answered so far
 };
 
 } // namespace zelmo

@@ -70,6 +70,10 @@ ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
     return {
         .frame = own.frame,
         .font = historicFont(u"MS Sans Serif"_s, 12),
+        .start = {u"Command1"_s, twips(0, 0, 1095, 495)},
+        .solution = {u"Command4"_s, twips(1080, 0, 1095, 495)},
+        .solutionCaption = solutionCaption(),
+        .help = {u"Command9"_s, twips(2160, 0, 1095, 495)},
         .exitPlace = twips(3240, 0, 1095, 495),
         .goToLabelPlace = twips(4800, 120, 1935, 375),
         .goToLabelColor = 0x00000000,
@@ -104,15 +108,9 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const ExerciseLayout& lay
 {
     QWidget* area = client();
 
-    startButton_ =
-        makeButton(area, u"Command1"_s, startCaption(), twips(0, 0, 1095, 495), buttonFont());
-    onClick(startButton_, [this] { presentStep(run_.start()); });
-    QPushButton* solutionButton =
-        makeButton(area, u"Command4"_s, solutionCaption(), twips(1080, 0, 1095, 495), buttonFont());
-    onClick(solutionButton, [this] { presentStep(run_.solution()); });
-    QPushButton* helpButton =
-        makeButton(area, u"Command9"_s, helpCaption(), twips(2160, 0, 1095, 495), buttonFont());
-    onClick(helpButton, [this] { presentStep(run_.help()); });
+    onClick(startButton(), [this] { presentStep(run_.start()); });
+    onClick(solutionButton(), [this] { presentStep(run_.solution()); });
+    onClick(helpButton(), [this] { presentStep(run_.help()); });
 
     taskLabel_ = makeLabel(area, u"Label2"_s, QString(), twips(240, 600, 5175, 375), font(),
                            {.foreColor = 0x00000000, .backColor = 0x00F0F0F0, .transparent = true});
@@ -162,13 +160,13 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const ExerciseLayout& lay
     nextButton_->setEnabled(false);
     setDefaultButton(nextButton_);
     onClick(nextButton_, [this] { presentStep(run_.next(currentGapText())); });
-    setStepButtons(startButton_, nextButton_);
+    setNextButton(nextButton_);
 
     // The gaps come first, so that gap i is stop i; then the buttons, the pieces and the list.
     std::vector<QWidget*> chain(gaps_.begin(), gaps_.end());
-    chain.insert(chain.end(), {startButton_, solutionButton});
+    chain.insert(chain.end(), {startButton(), solutionButton()});
     chain.insert(chain.end(), goToButtons().begin(), goToButtons().end());
-    chain.insert(chain.end(), {exitButton(), nextButton_, helpButton, charButton()});
+    chain.insert(chain.end(), {exitButton(), nextButton_, helpButton(), charButton()});
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         if (int(i) == look.piecesBeforeList)
             chain.push_back(subjectList_);
@@ -178,10 +176,10 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const ExerciseLayout& lay
         chain.push_back(subjectList_);
     setTabChain(chain);
 
-    startButton_->installEventFilter(this);
+    startButton()->installEventFilter(this);
     focusWatch_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-            if (now == startButton_)
+            if (now == startButton())
                 startTakenFrom_ = startTakenByKey_ ? old : nullptr;
             // What the control was told on arrival goes once the screen reader has left it for
             // another control (not when the window only loses the keyboard for a while).
@@ -194,12 +192,12 @@ GapTextWindow::~GapTextWindow()
 {
     // The focus moves while the controls go, after this window has stopped being one.
     disconnect(focusWatch_);
-    startButton_->removeEventFilter(this);
+    startButton()->removeEventFilter(this);
 }
 
 bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == startButton_ && event->type() == QEvent::FocusIn)
+    if (watched == startButton() && event->type() == QEvent::FocusIn)
         startTakenByKey_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
     return ExerciseWindow::eventFilter(watched, event);
 }
@@ -299,7 +297,7 @@ QWidget* GapTextWindow::destinationOf(const GapTextOutcome& step) const
     case Focus::Stay:
         break;
     case Focus::Start:
-        return startButton_;
+        return startButton();
     case Focus::Entry:
     case Focus::EntryAfresh:
         return gapAt(step.entry);
@@ -313,8 +311,8 @@ void GapTextWindow::describeControls()
     for (TextBox* gap : gaps_)
         if (gap != focused)
             describe(gap, descriptionOf(gap));
-    if (startButton_ != focused)
-        describe(startButton_, descriptionOf(startButton_));
+    if (startButton() != focused)
+        describe(startButton(), descriptionOf(startButton()));
 }
 
 QString GapTextWindow::descriptionOf(const QWidget* control) const

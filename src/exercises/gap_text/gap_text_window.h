@@ -14,8 +14,9 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-// The window of a gap text: the pieces and gaps of the text, the subject list, Start, Next,
-// Solution and Help. It hands every event to its GapTextRun and shows what the run returns.
+// The window of a gap text: the pieces and gaps of the text, the subject list and Next, beside the
+// frame's Start, Solution and Help. It hands every event to its GapTextRun and shows what the run
+// returns.
 // Exercises 2 and 3 are this window on their own material.
 namespace zelmo {
 
@@ -93,8 +94,7 @@ private:
     GapTextRun run_;
     const GapWindowLook look_;
     std::vector<TextBox*> pieces_; // Text2(0), Text2(1), ...: the fixed words of the text
-    std::vector<TextBox*> gaps_;   // Text1(0), Text1(1), ...
-    QPushButton* startButton_;     // Command1, Start and Restart
+    std::vector<TextBox*> gaps_;   // Text1(0), Text1(1), ...; Start is the frame's Command1
     QPushButton* nextButton_;      // Command2, the default button: tests the current gap
     QComboBox* subjectList_;       // Combo1
     QLabel* taskLabel_;            // Label2, what the exercise asks
