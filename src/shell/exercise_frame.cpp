@@ -177,4 +177,6 @@ void ExerciseWindow::toggleLegend()
     focusAnswerEntry();
 }
 
+void ExerciseWindow::focusAnswerEntry() { presentFocusMove(answerEntry()); }
+
 } // namespace zelmo

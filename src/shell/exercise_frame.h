@@ -101,8 +101,14 @@ public:
     virtual void openedFromMenu() {}
 
 protected:
-    // After "&Char" the keyboard goes back to the answer entry; each exercise says where.
-    virtual void focusAnswerEntry() {}
+    // Where the answer goes now, as the step that only moves the keyboard there: after "&Char"
+    // the frame shows it. An exercise with one answer box has it there; a gap text says which
+    // gap, if one is open.
+    virtual OutcomeCore answerEntry() const { return focusOnly<OutcomeCore>(Focus::Entry); }
+
+    // Shows a step that only moves the keyboard. A window that tells a screen reader more of a
+    // move than the frame does shows it as one of its own steps.
+    virtual void presentFocusMove(const OutcomeCore& step) { present(step); }
 
     // The exercise's Next, which every step may turn on and off, as it may Start.
     void setNextButton(QPushButton* next) { nextButton_ = next; }
@@ -138,6 +144,7 @@ private:
     void buildRunButtons(QWidget* area, const ExerciseLayout& layout);
     void showStepMessage(const Message& message) const;
     void toggleLegend();
+    void focusAnswerEntry();
 
     int number_;
     HelpKind help_;

@@ -220,8 +220,6 @@ void D1Window::load()
 
 void D1Window::openedFromMenu() { presentStep(run_.allPersons()); }
 
-void D1Window::focusAnswerEntry() { presentStep(run_.answerEntry()); }
-
 void D1Window::setHeading(const QString& text)
 {
     // The heading keeps its width and grows or shrinks to its wrapped text.

@@ -34,7 +34,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void focusAnswerEntry() override;
     void focusEntry(int entry, bool afresh) override;
 
 private:

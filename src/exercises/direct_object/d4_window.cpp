@@ -185,8 +185,6 @@ void D4Window::load()
     presentStep(run_.load());
 }
 
-void D4Window::focusAnswerEntry() { presentStep(run_.answerEntry()); }
-
 void D4Window::focusEntry(int, bool) { answerBox_->setFocus(); }
 
 void D4Window::presentStep(const direct_object::Outcome& outcome)

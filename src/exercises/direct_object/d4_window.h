@@ -29,7 +29,6 @@ public:
     const direct_object::DirectObjectRun& run() const { return run_; }
 
 protected:
-    void focusAnswerEntry() override;
     void focusEntry(int entry, bool afresh) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

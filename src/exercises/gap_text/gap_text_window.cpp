@@ -216,7 +216,13 @@ void GapTextWindow::load()
     presentStep(run_.load());
 }
 
-void GapTextWindow::focusAnswerEntry() { presentStep(run_.answerEntry()); }
+void GapTextWindow::presentFocusMove(const OutcomeCore& step)
+{
+    // What the gaps say is brought up to date around the move, as for every step.
+    GapTextOutcome move;
+    static_cast<OutcomeCore&>(move) = step;
+    presentStep(move);
+}
 
 void GapTextWindow::focusEntry(int entry, bool afresh)
 {

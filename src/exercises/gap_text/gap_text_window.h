@@ -68,7 +68,9 @@ public:
     const GapTextRun& run() const { return run_; }
 
 protected:
-    void focusAnswerEntry() override;
+    // The current gap while it is open, shown as the window's own steps are.
+    OutcomeCore answerEntry() const override { return run_.answerEntry(); }
+    void presentFocusMove(const OutcomeCore& step) override;
     void focusEntry(int entry, bool afresh) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
