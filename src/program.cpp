@@ -5,8 +5,8 @@
 
 #include "exercises/conjugation/d1_window.h"
 #include "exercises/direct_object/d4_window.h"
-#include "exercises/suffix_gaps/d3_window.h"
-#include "exercises/verb_gaps/d2_window.h"
+#include "exercises/suffix_gaps/d3_gap_window.h"
+#include "exercises/verb_gaps/d2_gap_window.h"
 #include "shell/alap.h"
 #include "shell/exercise_table.h"
 #include "shell/fixed_windows.h"
@@ -45,7 +45,7 @@ std::vector<Exercise> exerciseTable()
                                                       "Fill in the gaps with the proper verbs.")),
                   twips(1800, 2400, 3855, 375)},
          .help = HelpKind::GapText,
-         .make = [](const Exercise& row) { return new D2Window(row); }},
+         .make = [](const Exercise& row) { return new GapTextWindow(row, verbGapWindow()); }},
         {.number = 3,
          .window = QStringLiteral("d3"),
          .menu = {QStringLiteral("AniButton4"), twips(360, 3120, 1215, 630),
@@ -56,7 +56,7 @@ std::vector<Exercise> exerciseTable()
                       "Fill in the gaps with the proper form of the personal pronouns.")),
                   twips(1800, 3120, 3975, 735)},
          .help = HelpKind::GapText,
-         .make = [](const Exercise& row) { return new D3Window(row); }},
+         .make = [](const Exercise& row) { return new GapTextWindow(row, suffixGapWindow()); }},
         {.number = 4,
          .window = QStringLiteral("d4"),
          .menu = {QStringLiteral("AniPushButton1"), twips(360, 3960, 1215, 630),

@@ -4,7 +4,6 @@
 // The two gap-text windows as laid out, and where they differ: their controls, the boxes of the
 // text block with their looks, the frame, the tab order, the pieces that follow the subject, and
 // the moment Next goes off at completion.
-#include "exercises/verb_gaps/d2_window.h"
 #include "gap_window_driver.h"
 #include "gap_windows.h"
 #include "shell/toolkit/units.h"
@@ -379,7 +378,7 @@ private Q_SLOTS:
     void d2StartWithoutAChoiceIsForTheFirstPerson()
     {
         GapDriver d(u"d2"_s);
-        auto* window = qobject_cast<D2Window*>(d.window);
+        auto* window = qobject_cast<GapTextWindow*>(d.window);
         QVERIFY(window);
         QCOMPARE(d.run().subjectIndex(), 1);
         QCOMPARE(d.piece(0)->text(), u"Én"_s);

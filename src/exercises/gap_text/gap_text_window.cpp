@@ -100,12 +100,13 @@ ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
     };
 }
 
-GapTextWindow::GapTextWindow(const Exercise& exercise, const ExerciseLayout& layout,
-                             const GapWindowLook& look, const GapMaterial& material)
-    : ExerciseWindow(exercise, layout)
-    , run_(material)
-    , look_(look)
+GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data)
+    : ExerciseWindow(exercise, data.layout)
+    , run_(data.material)
+    , look_(data.look)
 {
+    const GapWindowLook& look = data.look;
+    const GapMaterial& material = data.material;
     QWidget* area = client();
 
     onClick(startButton(), [this] { presentStep(run_.start()); });

@@ -16,8 +16,7 @@ class QPushButton;
 
 // The window of a gap text: the pieces and gaps of the text, the subject list and Next, beside the
 // frame's Start, Solution and Help. It hands every event to its GapTextRun and shows what the run
-// returns.
-// Exercises 2 and 3 are this window on their own material.
+// returns. Exercises 2 and 3 are this window, each with its own data.
 namespace zelmo {
 
 class TextBox;
@@ -56,12 +55,19 @@ struct GapWindowLook {
     int piecesBeforeList;
 };
 
+// What makes the gap window one exercise's: its frame, its look and its text.
+struct GapWindowData {
+    ExerciseLayout layout;
+    GapWindowLook look;
+    const GapMaterial& material;
+};
+
 class GapTextWindow : public ExerciseWindow {
     Q_OBJECT
 
 public:
-    GapTextWindow(const Exercise& exercise, const ExerciseLayout& layout, const GapWindowLook& look,
-                  const GapMaterial& material);
+    // The window of the table's row `exercise`, which gives it `data`.
+    GapTextWindow(const Exercise& exercise, const GapWindowData& data);
     ~GapTextWindow() override;
     void load() override;
 

@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zelmo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "d2_window.h"
+#include "d2_gap_window.h"
 
 #include "shell/toolkit/units.h"
 #include "verb_gap_text.h"
 
 namespace zelmo {
+namespace {
 
-using namespace Qt::StringLiterals;
-
-ExerciseLayout D2Window::layout()
+ExerciseLayout layout()
 {
     return gapWindowLayout({
         .frame = {.widthTwips = 9345,
@@ -25,7 +24,7 @@ ExerciseLayout D2Window::layout()
     });
 }
 
-GapWindowLook D2Window::look()
+GapWindowLook look()
 {
     return {
         .comboPlace = twips(5280, 600, 1455, 420),
@@ -37,9 +36,8 @@ GapWindowLook D2Window::look()
     };
 }
 
-D2Window::D2Window(const Exercise& exercise)
-    : GapTextWindow(exercise, layout(), look(), verbGapText())
-{
-}
+} // namespace
+
+GapWindowData verbGapWindow() { return {layout(), look(), verbGapText()}; }
 
 } // namespace zelmo

@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zelmo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "d3_window.h"
+#include "d3_gap_window.h"
 
 #include "shell/toolkit/units.h"
 #include "suffix_gap_text.h"
 
 namespace zelmo {
+namespace {
 
-using namespace Qt::StringLiterals;
-
-ExerciseLayout D3Window::layout()
+ExerciseLayout layout()
 {
     return gapWindowLayout({
         .frame = {.widthTwips = 9210,
@@ -24,7 +23,7 @@ ExerciseLayout D3Window::layout()
     });
 }
 
-GapWindowLook D3Window::look()
+GapWindowLook look()
 {
     return {
         .comboPlace = twips(4440, 600, 2295, 420),
@@ -36,9 +35,8 @@ GapWindowLook D3Window::look()
     };
 }
 
-D3Window::D3Window(const Exercise& exercise)
-    : GapTextWindow(exercise, layout(), look(), suffixGapText())
-{
-}
+} // namespace
+
+GapWindowData suffixGapWindow() { return {layout(), look(), suffixGapText()}; }
 
 } // namespace zelmo
