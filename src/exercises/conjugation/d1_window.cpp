@@ -88,33 +88,7 @@ void D1Window::buildControls()
     onClick(solutionButton(), [this] { presentStep(run_.solution()); });
     onClick(helpButton(), [this] { presentStep(run_.help()); });
 
-    // The choice buttons as they stand, each with its person (0: all persons mixed).
-    struct ChoiceButton {
-        const char* name;
-        QRect place;
-        int person;
-    };
-    const ChoiceButton choiceButtons[] = {
-        {"Command6", twips(5640, 0, 615, 495), 1},   {"Command10", twips(6240, 0, 615, 495), 2},
-        {"Command13", twips(6840, 0, 615, 495), 3},  {"Command14", twips(7440, 0, 615, 495), 4},
-        {"Command16", twips(8040, 0, 615, 495), 5},  {"Command17", twips(8640, 0, 615, 495), 6},
-        {"Command5", twips(7080, 480, 735, 495), 0},
-    };
-    for (const ChoiceButton& made : choiceButtons) {
-        QPushButton* button =
-            makeButton(area, QLatin1String(made.name), texts::choiceCaption(number(), made.person),
-                       made.place, numberFont());
-        choices_.push_back({button, made.person});
-    }
-    for (const Choice& choice : choices_) {
-        const int person = choice.person;
-        // Spoken "1a" as shown, described by its person.
-        choice.button->setAccessibleDescription(texts::choiceDescription(person));
-        onClick(choice.button, [this, person] {
-            presentStep(run_.choose(person));
-            announce(this, texts::chosen(person));
-        });
-    }
+    buildChoices(area);
 
     heading_ = makeLabel(area, QStringLiteral("Label2"), texts::builtHeading(number()),
                          twips(120, 720, 7095, 300), sansSerif(12),
@@ -174,6 +148,45 @@ void D1Window::buildControls()
         announce(this, texts::plusChosen());
     });
 
+    buildCounters(area);
+    speakAnswerBox();
+
+    orderTabs();
+}
+
+void D1Window::buildChoices(QWidget* area)
+{
+    // The choice buttons as they stand, each with its person (0: all persons mixed).
+    struct ChoiceButton {
+        const char* name;
+        QRect place;
+        int person;
+    };
+    const ChoiceButton choiceButtons[] = {
+        {"Command6", twips(5640, 0, 615, 495), 1},   {"Command10", twips(6240, 0, 615, 495), 2},
+        {"Command13", twips(6840, 0, 615, 495), 3},  {"Command14", twips(7440, 0, 615, 495), 4},
+        {"Command16", twips(8040, 0, 615, 495), 5},  {"Command17", twips(8640, 0, 615, 495), 6},
+        {"Command5", twips(7080, 480, 735, 495), 0},
+    };
+    for (const ChoiceButton& made : choiceButtons) {
+        QPushButton* button =
+            makeButton(area, QLatin1String(made.name), texts::choiceCaption(number(), made.person),
+                       made.place, numberFont());
+        choices_.push_back({button, made.person});
+    }
+    for (const Choice& choice : choices_) {
+        const int person = choice.person;
+        // Spoken "1a" as shown, described by its person.
+        choice.button->setAccessibleDescription(texts::choiceDescription(person));
+        onClick(choice.button, [this, person] {
+            presentStep(run_.choose(person));
+            announce(this, texts::chosen(person));
+        });
+    }
+}
+
+void D1Window::buildCounters(QWidget* area)
+{
     const LabelLook counterCaption{
         .foreColor = white, .backColor = windowBack, .transparent = true};
     // A count: a number centred in a bordered square after its caption.
@@ -194,9 +207,6 @@ void D1Window::buildControls()
     speakAsCounter(errorCount_, errorCaption_);
     for (QLabel* counter : {rightCaption_, rightCount_, errorCaption_, errorCount_})
         counter->setVisible(false);
-    speakAnswerBox();
-
-    orderTabs();
 }
 
 void D1Window::orderTabs()

@@ -44,6 +44,8 @@ private:
     };
 
     void buildControls();
+    void buildChoices(QWidget* area);  // 1a ... 1f and 1a-f
+    void buildCounters(QWidget* area); // Helyes and Hiba with their counts
     void orderTabs();
 
     // The screen after a step of the run: its core through the frame, with what is d1's own

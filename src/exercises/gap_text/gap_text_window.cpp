@@ -163,19 +163,7 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
     onClick(nextButton_, [this] { presentStep(run_.next(currentGapText())); });
     setNextButton(nextButton_);
 
-    // The gaps come first, so that gap i is stop i; then the buttons, the pieces and the list.
-    std::vector<QWidget*> chain(gaps_.begin(), gaps_.end());
-    chain.insert(chain.end(), {startButton(), solutionButton()});
-    chain.insert(chain.end(), goToButtons().begin(), goToButtons().end());
-    chain.insert(chain.end(), {exitButton(), nextButton_, helpButton(), charButton()});
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        if (int(i) == look.piecesBeforeList)
-            chain.push_back(subjectList_);
-        chain.push_back(pieces_[i]);
-    }
-    if (int(pieces_.size()) <= look.piecesBeforeList)
-        chain.push_back(subjectList_);
-    setTabChain(chain);
+    orderTabs();
 
     startButton()->installEventFilter(this);
     focusWatch_ =
@@ -187,6 +175,23 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
             if (old && now && old->window() == this)
                 QTimer::singleShot(0, this, [this] { describeControls(); });
         });
+}
+
+void GapTextWindow::orderTabs()
+{
+    // The gaps come first, so that gap i is stop i; then the buttons, the pieces and the list.
+    std::vector<QWidget*> chain(gaps_.begin(), gaps_.end());
+    chain.insert(chain.end(), {startButton(), solutionButton()});
+    chain.insert(chain.end(), goToButtons().begin(), goToButtons().end());
+    chain.insert(chain.end(), {exitButton(), nextButton_, helpButton(), charButton()});
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (int(i) == look_.piecesBeforeList)
+            chain.push_back(subjectList_);
+        chain.push_back(pieces_[i]);
+    }
+    if (int(pieces_.size()) <= look_.piecesBeforeList)
+        chain.push_back(subjectList_);
+    setTabChain(chain);
 }
 
 GapTextWindow::~GapTextWindow()

@@ -81,6 +81,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void orderTabs();
+
     // The screen after a step of the run: the frame shows its core, with the pieces and the gaps
     // under its box. What the step says (a gap accepted; `words` where the window knows better)
     // is heard with the control the focus comes to, or announced where the focus stays.
