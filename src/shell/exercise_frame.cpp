@@ -13,7 +13,60 @@
 #include "toolkit/units.h"
 #include "toolkit/window_system.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <algorithm>
+#include <utility>
+
 namespace zelmo {
+
+// Why the focus last left a control and why it last came to one: the reasons come only with the
+// focus events, which the application sends just before it reports the move.
+class ExerciseWindow::FocusReasons : public QObject {
+public:
+    FocusReasons() { qApp->installEventFilter(this); }
+
+    // Whether the move being reported left `old` and came to `now` by an access key; each move
+    // is asked once.
+    std::pair<bool, bool> takeByKey(const QWidget* old, const QWidget* now)
+    {
+        const bool left = old && out_.control == old && out_.byKey;
+        const bool came = now && in_.control == now && in_.byKey;
+        out_ = {};
+        in_ = {};
+        return {left, came};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        // A widget's own focus events: its style is sent them too.
+        if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && watched->isWidgetType()) {
+            const bool byKey =
+                static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
+            (type == QEvent::FocusIn ? in_ : out_) = {watched, byKey};
+        }
+        return false;
+    }
+
+private:
+    struct Reason {
+        QPointer<QObject> control;
+        bool byKey = false;
+    };
+    Reason out_;
+    Reason in_;
+};
+
+namespace {
+
+bool holds(const std::vector<QPointer<QWidget>>& controls, const QWidget* control)
+{
+    return std::find(controls.begin(), controls.end(), control) != controls.end();
+}
+
+} // namespace
 
 QFont ExerciseWindow::buttonFont() { return historicFont(QStringLiteral("MS Sans Serif"), 9.75); }
 QFont ExerciseWindow::numberFont() { return historicFont(QStringLiteral("MS Sans Serif"), 13.5); }
@@ -63,6 +116,54 @@ ExerciseWindow::ExerciseWindow(const Exercise& exercise, const ExerciseLayout& l
     // After the shared controls, before the exercise's own: the order in which they stand in the
     // window, for the stacking and for a screen reader.
     buildRunButtons(area, layout);
+
+    focusReasons_ = std::make_unique<FocusReasons>();
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget* old, QWidget* now) { followFocus(old, now); });
+}
+
+// The focus moves while the controls are destroyed: the window follows it no longer.
+ExerciseWindow::~ExerciseWindow() { disconnect(focusFollower_); }
+
+void ExerciseWindow::followFocus(QWidget* old, QWidget* now)
+{
+    const auto [leftByKey, cameByKey] = focusReasons_->takeByKey(old, now);
+    if (old && old->window() == this) {
+        std::erase(leftByKey_, old);
+        if (leftByKey)
+            leftByKey_.emplace_back(old);
+    }
+    if (now && now == startButton_) {
+        startTakenFrom_ = cameByKey ? old : nullptr;
+        leftByKeyForStart_ = cameByKey ? leftByKey_ : std::vector<QPointer<QWidget>>{};
+        leftByKey_.clear();
+    }
+    if (now && now->window() == this && !(cameByKey && holds(pressedOnly_, now)))
+        heardFocus_ = now;
+    focusMoved(old, now);
+}
+
+QWidget* ExerciseWindow::heardFocus() const { return heardFocus_; }
+
+void ExerciseWindow::setPressedOnlyByKey(std::vector<QWidget*> pressedOnly)
+{
+    pressedOnly_.assign(pressedOnly.begin(), pressedOnly.end());
+}
+
+QWidget* ExerciseWindow::takeStartTakenFrom() { return std::exchange(startTakenFrom_, nullptr); }
+
+bool ExerciseWindow::startReachedByKeyFrom(const QWidget* control) const
+{
+    return holds(leftByKeyForStart_, control);
+}
+
+void ExerciseWindow::say(const QString& words, const QWidget* heardWith, const QStringList& news)
+{
+    QStringList heard = news;
+    if (!heardWith && !words.isEmpty())
+        heard << words;
+    if (!heard.isEmpty())
+        announce(this, heard.join(u' '));
 }
 
 void ExerciseWindow::buildRunButtons(QWidget* area, const ExerciseLayout& layout)

@@ -10,9 +10,12 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -87,6 +90,7 @@ class ExerciseWindow : public Form {
 public:
     // The window of the table's row `exercise`, laid out by `layout`.
     ExerciseWindow(const Exercise& exercise, const ExerciseLayout& layout);
+    ~ExerciseWindow() override;
 
     // Centres the window, runs the On Top handler once and sets the caption. A window's own load
     // calls this first.
@@ -126,6 +130,35 @@ protected:
         Q_UNUSED(afresh);
     }
 
+    // The spoken policy of every exercise window: a step's words are heard with the control the
+    // focus arrives at, or announced where the focus stays. An access key that moves the focus
+    // to a button only to press it, the button handing the focus straight back, makes a screen
+    // reader hear no move at all; the window follows the focus as the reader hears it, and asks
+    // where the words go.
+
+    // Announces `news` and then `words`, as one announcement; `words` are left out where
+    // `heardWith` says them: the control the focus arrives at (in its name or description),
+    // or one that already said them.
+    void say(const QString& words, const QWidget* heardWith, const QStringList& news = {});
+
+    // Where a screen reader stands: the control of this window that last had the focus, but not
+    // one of `pressedOnly` that an access key moved it to (the reader stays where it was).
+    QWidget* heardFocus() const;
+    void setPressedOnlyByKey(std::vector<QWidget*> pressedOnly);
+
+    // The control Start took the focus from by its access key, once: asking forgets it.
+    QWidget* takeStartTakenFrom();
+    // Start had the focus last by its access key, and before that the focus had last left
+    // `control` by an access key, after Start's arrival before.
+    bool startReachedByKeyFrom(const QWidget* control) const;
+
+    // The focus has moved from `old` to `now`, for a window that follows more of it.
+    virtual void focusMoved(QWidget* old, QWidget* now)
+    {
+        Q_UNUSED(old);
+        Q_UNUSED(now);
+    }
+
     // Fonts of the buttons: 9.75 point for the text buttons, 13.5 for the numbered ones.
     static QFont buttonFont();
     static QFont numberFont();
@@ -140,6 +173,9 @@ protected:
     const std::vector<QPushButton*>& goToButtons() const { return goToButtons_; }
 
 private:
+    class FocusReasons;
+    void followFocus(QWidget* old, QWidget* now);
+
     void buildGoToRow(QWidget* area, const GoToRow& row);
     void buildRunButtons(QWidget* area, const ExerciseLayout& layout);
     void showStepMessage(const Message& message) const;
@@ -159,6 +195,17 @@ private:
     QPushButton* charButton_;
     std::vector<QPushButton*> goToButtons_;
     QLabel* legend_;
+
+    // The focus as a screen reader follows it, and how it last reached Start.
+    std::unique_ptr<FocusReasons> focusReasons_;
+    QMetaObject::Connection focusFollower_;
+    QPointer<QWidget> heardFocus_;
+    std::vector<QPointer<QWidget>> pressedOnly_;
+    QPointer<QWidget> startTakenFrom_;
+    // The controls the focus last left by an access key since Start last had it, and those of
+    // them as Start last got the focus by its access key.
+    std::vector<QPointer<QWidget>> leftByKey_;
+    std::vector<QPointer<QWidget>> leftByKeyForStart_;
 };
 
 } // namespace zelmo

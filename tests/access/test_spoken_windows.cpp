@@ -504,6 +504,11 @@ private Q_SLOTS:
         QTest::newRow("Start by its access key in the answer box")
             << QStringList{u"into the answer"_s} << u"alt+s"_s
             << QStringList{first, u"focus: Answer for "_s + first} << u"Answer for "_s + first;
+        // Solution's access key, with no question open, leaves the focus on Solution: the answer
+        // box was still left by a key, and the item is announced as well.
+        QTest::newRow("Start by its access key after Solution's from the answer box")
+            << QStringList{u"into the answer"_s, u"alt+l"_s} << u"alt+s"_s
+            << QStringList{first, u"focus: Answer for "_s + first} << u"Answer for "_s + first;
         QTest::newRow("right") << QStringList{u"start"_s} << u"answer azt a l'nyt"_s
                                << QStringList{u"Right: azt a lányt. Next: "_s + second}
                                << u"Answer for "_s + second;
@@ -549,8 +554,9 @@ private Q_SLOTS:
                 QTest::mouseClick(control(d4, u"Plus"_s), Qt::LeftButton);
             } else if (event == u"into the answer") {
                 QTest::mouseClick(static_cast<TextBox*>(answerBox)->viewport(), Qt::LeftButton);
-            } else if (event == u"alt+s") {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            } else if (event == u"alt+s" || event == u"alt+l") {
+                QTest::keyClick(QApplication::focusWidget(),
+                                event == u"alt+s" ? Qt::Key_S : Qt::Key_L, Qt::AltModifier);
             } else if (event.startsWith(u"answer ")) {
                 QTest::keyClicks(answerBox, event.mid(7));
                 QTest::keyClick(answerBox, Qt::Key_Return);

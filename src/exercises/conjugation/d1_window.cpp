@@ -13,8 +13,6 @@
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -77,9 +75,6 @@ D1Window::D1Window(const Exercise& exercise)
     buildControls();
 }
 
-// The focus moves while the controls are destroyed: this window follows it no longer.
-D1Window::~D1Window() { disconnect(focusFollower_); }
-
 void D1Window::buildControls()
 {
     QWidget* area = client();
@@ -136,10 +131,8 @@ void D1Window::buildControls()
     nextButton_->setEnabled(false);
     onClick(nextButton_, [this] { presentStep(run_.next(answerBox_->text())); });
     setDefaultButton(nextButton_);
-    for (QPushButton* step : {startButton(), nextButton_})
-        step->installEventFilter(this);
-    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
-                             [this](QWidget*, QWidget* now) { followFocus(now); });
+    // Pressed by their access keys from the answer box, they hand the focus straight back.
+    setPressedOnlyByKey({startButton(), nextButton_});
     setNextButton(nextButton_);
     plusButton_ = makeButton(area, QStringLiteral("Command9"), plusCaption(),
                              twips(8040, 4800, 735, 495), buttonFont());
@@ -250,21 +243,6 @@ void D1Window::speakAnswerBox()
     answerBox_->setAccessibleDescription(counts.join(QStringLiteral(", ")));
 }
 
-bool D1Window::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn)
-        focusByAccessKey_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
-    return ExerciseWindow::eventFilter(watched, event);
-}
-
-void D1Window::followFocus(QWidget* now)
-{
-    if (now && now->window() == this &&
-        !(focusByAccessKey_ && (now == startButton() || now == nextButton_)))
-        heardFocus_ = now;
-    focusByAccessKey_ = false;
-}
-
 void D1Window::focusEntry(int, bool afresh)
 {
     // Coming from another control, the answer box's got-focus puts the caret after the verb.
@@ -277,7 +255,7 @@ void D1Window::presentStep(const conjugation::Outcome& outcome)
 {
     // A screen reader follows the focus: a new item that comes while the focus stays in the
     // answer box is announced; one that the focus arrives with is heard in the box's name.
-    const bool answerKeepsFocus = heardFocus_ == answerBox_;
+    const bool answerKeepsFocus = heardFocus() == answerBox_;
     present(outcome, {.underMessage =
                           [&] {
                               showUnderMessage(outcome);
@@ -296,20 +274,22 @@ void D1Window::presentStep(const conjugation::Outcome& outcome)
 
 void D1Window::announceStep(const conjugation::Outcome& outcome, bool answerKeepsFocus)
 {
-    // A right answer, with the counter it changed where the counters show, then the new item.
-    QStringList heard;
+    // A right answer, with the counter it changed where the counters show, then the new item,
+    // which the answer box says itself where the focus arrives in it.
+    QStringList news;
     if (outcome.logged)
-        heard << rightSpoken(outcome.logged->answer);
+        news << rightSpoken(outcome.logged->answer);
     if (outcome.correctCount && !rightCount_->isHidden())
-        heard << texts::counted(texts::rightCaption, *outcome.correctCount);
+        news << texts::counted(texts::rightCaption, *outcome.correctCount);
     if (outcome.errorCount && !errorCount_->isHidden())
-        heard << texts::counted(texts::errorCaption, *outcome.errorCount);
-    if (outcome.verb && !outcome.verb->isEmpty() && outcome.person && answerKeepsFocus) {
-        const QString item = texts::item(*outcome.person, *outcome.verb);
-        heard << (outcome.logged ? nextSpoken(item) : item);
+        news << texts::counted(texts::errorCaption, *outcome.errorCount);
+    QString item;
+    if (outcome.verb && !outcome.verb->isEmpty() && outcome.person) {
+        item = texts::item(*outcome.person, *outcome.verb);
+        if (outcome.logged)
+            item = nextSpoken(item);
     }
-    if (!heard.isEmpty())
-        announce(this, heard.join(u' '));
+    say(item, answerKeepsFocus ? nullptr : answerBox_, news);
 }
 
 void D1Window::showUnderMessage(const conjugation::Outcome& outcome)

@@ -6,7 +6,6 @@
 #include "run.h"
 #include "shell/exercise_frame.h"
 
-#include <QPointer>
 #include <array>
 
 class QLabel;
@@ -24,7 +23,6 @@ class D1Window : public ExerciseWindow {
 
 public:
     explicit D1Window(const Exercise& exercise);
-    ~D1Window() override;
     void load() override;
     void openedFromMenu() override;
 
@@ -33,7 +31,6 @@ public:
     const conjugation::ConjugationRun& run() const { return run_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusEntry(int entry, bool afresh) override;
 
 private:
@@ -59,15 +56,7 @@ private:
     void setHeading(const QString& text);
     void speakAnswerBox();
 
-    // Follows the focus as a screen reader does.
-    void followFocus(QWidget* now);
-
     conjugation::ConjugationRun run_;
-    // Where a screen reader stands: the control with the focus, but not Start or Next when an
-    // access key moved the focus there only to press it (the reader stays where it was).
-    QPointer<QWidget> heardFocus_;
-    bool focusByAccessKey_ = false;
-    QMetaObject::Connection focusFollower_;
     std::vector<Choice> choices_;
 
     // The controls, by role, besides the frame's (Start Command1, Solution Command4, Help

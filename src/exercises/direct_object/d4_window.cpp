@@ -15,7 +15,6 @@
 #include "shell/toolkit/units.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -139,8 +138,6 @@ void D4Window::buildControls()
     onClick(solutionButton(), [this] { presentStep(run_.solution()); });
     onClick(helpButton(), [this] { presentStep(run_.help()); });
     onClick(plusButton_, [this] { presentStep(run_.plus()); });
-    answerBox_->installEventFilter(this);
-    startButton()->installEventFilter(this);
     answerBox_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
     answerBox_->onGotFocus([this] { answerBox_->moveCaretToEnd(); });
     beginningBox_->onGotFocus([this] { beginningBox_->moveCaretToEnd(); });
@@ -164,17 +161,6 @@ bool D4Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client() && event->type() == QEvent::Resize)
         background_->setGeometry(client()->rect());
-    // An access key that takes the focus from the answer box to Start, which gives it straight
-    // back: a screen reader hears neither move.
-    if (watched == answerBox_ && event->type() == QEvent::FocusOut)
-        answerLeftByAccessKey_ =
-            static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
-    if (watched == startButton() && event->type() == QEvent::FocusIn) {
-        startTookFocusFromAnswer_ =
-            answerLeftByAccessKey_ &&
-            static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
-        answerLeftByAccessKey_ = false;
-    }
     return ExerciseWindow::eventFilter(watched, event);
 }
 
@@ -211,7 +197,7 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
     const bool rightBeforeBox =
         outcome.transcribed && (outcome.capitalWarning || bool(outcome.message));
     if (rightBeforeBox)
-        announce(this, rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString()));
+        say(rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString()), nullptr);
     if (outcome.capitalWarning) {
         beep();
         msgBox(texts::capitalWarning(), MessageStyle::Exclamation, shared().titleText);
@@ -241,13 +227,13 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         endingBox_->setText(texts::shownEnding(item, outcome.sentence->firstOfRun));
         answerBox_->setAccessibleName(answerNameFor(texts::spokenItem(item)));
         // Where the focus does not go anew into the answer box, the item is announced: after a
-        // right answer, with the answer; after Start pressed by its access key from the box.
+        // right answer, with the answer; after Start pressed by its access key from the box,
+        // which hands the focus straight back, so that a screen reader hears neither move.
         if (outcome.transcribed && !rightBeforeBox)
-            announce(this,
-                     rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString()) +
-                         QLatin1Char(' ') + nextSpoken(texts::spokenItem(item)));
-        else if (!outcome.transcribed && startTookFocusFromAnswer_)
-            announce(this, texts::spokenItem(item));
+            say(nextSpoken(texts::spokenItem(item)), nullptr,
+                {rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString())});
+        else if (!outcome.transcribed)
+            say(texts::spokenItem(item), startReachedByKeyFrom(answerBox_) ? nullptr : answerBox_);
     }
     if (outcome.sentenceCleared) {
         cueLabel_->setText(QString());

@@ -43,8 +43,6 @@ private:
     void showSentence(const direct_object::Outcome& outcome);
 
     direct_object::DirectObjectRun run_;
-    bool answerLeftByAccessKey_ = false;    // the focus last left the answer box by an access key
-    bool startTookFocusFromAnswer_ = false; // and went straight to Start
 
     // Besides the frame's controls (Start Command1, Solution Command8, Help Command4):
     PictureBox* background_;

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -164,17 +163,14 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
     setNextButton(nextButton_);
 
     orderTabs();
+}
 
-    startButton()->installEventFilter(this);
-    focusWatch_ =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-            if (now == startButton())
-                startTakenFrom_ = startTakenByKey_ ? old : nullptr;
-            // What the control was told on arrival goes once the screen reader has left it for
-            // another control (not when the window only loses the keyboard for a while).
-            if (old && now && old->window() == this)
-                QTimer::singleShot(0, this, [this] { describeControls(); });
-        });
+void GapTextWindow::focusMoved(QWidget* old, QWidget* now)
+{
+    // What the control was told on arrival goes once the screen reader has left it for another
+    // control (not when the window only loses the keyboard for a while).
+    if (old && now && old->window() == this)
+        QTimer::singleShot(0, this, [this] { describeControls(); });
 }
 
 void GapTextWindow::orderTabs()
@@ -192,20 +188,6 @@ void GapTextWindow::orderTabs()
     if (int(pieces_.size()) <= look_.piecesBeforeList)
         chain.push_back(subjectList_);
     setTabChain(chain);
-}
-
-GapTextWindow::~GapTextWindow()
-{
-    // The focus moves while the controls go, after this window has stopped being one.
-    disconnect(focusWatch_);
-    startButton()->removeEventFilter(this);
-}
-
-bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == startButton() && event->type() == QEvent::FocusIn)
-        startTakenByKey_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
-    return ExerciseWindow::eventFilter(watched, event);
 }
 
 void GapTextWindow::load()
@@ -274,8 +256,7 @@ void GapTextWindow::presentStep(const GapTextOutcome& step, QString words)
                    .goingOff =
                        [&] {
                            describeControls();
-                           if (!told && !words.isEmpty())
-                               announce(this, words);
+                           say(words, told ? destination : nullptr);
                            announceOpenedGap(step);
                        }});
 }
@@ -345,7 +326,7 @@ QString GapTextWindow::descriptionOf(const QWidget* control) const
 
 void GapTextWindow::announceOpenedGap(const GapTextOutcome& step)
 {
-    const QPointer<QWidget> from = std::exchange(startTakenFrom_, nullptr);
+    const QWidget* from = takeStartTakenFrom();
     if (step.focus != Focus::Entry)
         return;
     TextBox* gap = gapAt(step.entry);
@@ -356,7 +337,7 @@ void GapTextWindow::announceOpenedGap(const GapTextOutcome& step)
     // Start opens the gaps; when it took the focus by its access key from the gap it hands the
     // focus back to, a screen reader hears no move, so the gap is announced.
     if (gap && opened && gap == from)
-        announce(this, gapTexts::gapOpened(gap->accessibleName(), gap->text()));
+        say(gapTexts::gapOpened(gap->accessibleName(), gap->text()), nullptr);
 }
 
 void GapTextWindow::nameGaps()

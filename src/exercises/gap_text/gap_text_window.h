@@ -7,7 +7,6 @@
 #include "gap_run.h"
 #include "shell/exercise_frame.h"
 
-#include <QPointer>
 #include <vector>
 
 class QComboBox;
@@ -68,7 +67,6 @@ class GapTextWindow : public ExerciseWindow {
 public:
     // The window of the table's row `exercise`, which gives it `data`.
     GapTextWindow(const Exercise& exercise, const GapWindowData& data);
-    ~GapTextWindow() override;
     void load() override;
 
     const GapTextRun& run() const { return run_; }
@@ -78,7 +76,7 @@ protected:
     OutcomeCore answerEntry() const override { return run_.answerEntry(); }
     void presentFocusMove(const OutcomeCore& step) override;
     void focusEntry(int entry, bool afresh) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusMoved(QWidget* old, QWidget* now) override;
 
 private:
     void orderTabs();
@@ -108,10 +106,6 @@ private:
     QPushButton* nextButton_;      // Command2, the default button: tests the current gap
     QComboBox* subjectList_;       // Combo1
     QLabel* taskLabel_;            // Label2, what the exercise asks
-    // The control Start took the focus from by its access key, within the learner's key press.
-    QPointer<QWidget> startTakenFrom_;
-    bool startTakenByKey_ = false;
-    QMetaObject::Connection focusWatch_; // the application's focus moves, while the window lives
 };
 
 } // namespace zelmo
