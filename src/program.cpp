@@ -35,7 +35,7 @@ std::vector<Exercise> exerciseTable()
                                                       "(Definite conjugation)")),
                   twips(1800, 1440, 3855, 615)},
          .help = HelpKind::OneGap,
-         .make = [](const Exercise& row) { return new D1Window(row); }},
+         .make = [](const Exercise& row) { return new conjugation::D1Window(row); }},
         {.number = 2,
          .window = QStringLiteral("d2"),
          .menu = {QStringLiteral("AniButton3"), twips(360, 2280, 1215, 630),
@@ -45,7 +45,10 @@ std::vector<Exercise> exerciseTable()
                                                       "Fill in the gaps with the proper verbs.")),
                   twips(1800, 2400, 3855, 375)},
          .help = HelpKind::GapText,
-         .make = [](const Exercise& row) { return new GapTextWindow(row, verbGapWindow()); }},
+         .make =
+             [](const Exercise& row) {
+                 return new gap_text::GapTextWindow(row, gap_text::verbGapWindow());
+             }},
         {.number = 3,
          .window = QStringLiteral("d3"),
          .menu = {QStringLiteral("AniButton4"), twips(360, 3120, 1215, 630),
@@ -56,7 +59,10 @@ std::vector<Exercise> exerciseTable()
                       "Fill in the gaps with the proper form of the personal pronouns.")),
                   twips(1800, 3120, 3975, 735)},
          .help = HelpKind::GapText,
-         .make = [](const Exercise& row) { return new GapTextWindow(row, suffixGapWindow()); }},
+         .make =
+             [](const Exercise& row) {
+                 return new gap_text::GapTextWindow(row, gap_text::suffixGapWindow());
+             }},
         {.number = 4,
          .window = QStringLiteral("d4"),
          .menu = {QStringLiteral("AniPushButton1"), twips(360, 3960, 1215, 630),
@@ -66,7 +72,7 @@ std::vector<Exercise> exerciseTable()
                       QT_TRANSLATE_NOOP("ExerciseTable", "Fill in the gaps. (Direct object)")),
                   twips(1800, 4080, 3135, 375)},
          .help = HelpKind::OneGap,
-         .make = [](const Exercise& row) { return new D4Window(row); }},
+         .make = [](const Exercise& row) { return new direct_object::D4Window(row); }},
     };
 }
 

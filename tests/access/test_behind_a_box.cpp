@@ -26,6 +26,9 @@
 #include <QMenuBar>
 
 using namespace zelmo;
+using zelmo::conjugation::D1Window;
+using zelmo::direct_object::D4Window;
+using namespace zelmo::gap_text;
 using namespace zelmo::testing;
 using namespace Qt::StringLiterals;
 

@@ -17,6 +17,8 @@
 #include <memory>
 
 using namespace zelmo;
+using zelmo::conjugation::D1Window;
+using namespace zelmo::gap_text;
 using namespace zelmo::testing;
 using namespace Qt::StringLiterals;
 

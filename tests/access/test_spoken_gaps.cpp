@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 
 using namespace zelmo;
+using namespace zelmo::gap_text;
 using namespace zelmo::testing;
 using namespace Qt::StringLiterals;
 

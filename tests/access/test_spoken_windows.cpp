@@ -30,6 +30,9 @@
 #include <memory>
 
 using namespace zelmo;
+using zelmo::conjugation::D1Window;
+using zelmo::direct_object::D4Window;
+using namespace zelmo::gap_text;
 using namespace zelmo::testing;
 using namespace Qt::StringLiterals;
 

@@ -24,6 +24,7 @@
 #include <set>
 
 using namespace zelmo;
+using zelmo::conjugation::D1Window;
 using namespace zelmo::testing;
 using namespace Qt::StringLiterals;
 

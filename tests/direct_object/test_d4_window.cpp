@@ -26,6 +26,7 @@
 #include <random>
 
 using namespace zelmo;
+using zelmo::direct_object::D4Window;
 using namespace zelmo::testing;
 using namespace Qt::StringLiterals;
 namespace items4 = zelmo::direct_object;

@@ -5,8 +5,8 @@
 // its palette, answer comparison and space handling.
 #include "entry/accent_keys.h"
 #include "entry/answers.h"
-#include "exercises/gap_text/gap_field.h"
 #include "entry/random_source.h"
+#include "exercises/gap_text/gap_field.h"
 #include "shell/toolkit/form.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
@@ -17,6 +17,7 @@
 #include <QTest>
 
 using namespace zelmo;
+using namespace zelmo::gap_text;
 
 class AnswerEntryTest : public QObject {
     Q_OBJECT

@@ -23,6 +23,8 @@
 // Tab, all through real Qt events; every step lets the event loop deliver what it queued.
 namespace zelmo::testing {
 
+using namespace zelmo::gap_text;
+
 class GapDriver {
 public:
     explicit GapDriver(const QString& name)

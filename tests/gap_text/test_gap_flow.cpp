@@ -15,6 +15,7 @@
 #include <memory>
 
 using namespace zelmo;
+using namespace zelmo::gap_text;
 using namespace Qt::StringLiterals;
 using testing::GapDriver;
 using testing::keysFor;

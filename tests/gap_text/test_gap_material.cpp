@@ -13,6 +13,7 @@
 #include <set>
 
 using namespace zelmo;
+using namespace zelmo::gap_text;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -169,7 +170,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, find);
         QFETCH(QString, replaced);
-        QCOMPARE(zelmo::replacedBySpace(text, find), replaced);
+        QCOMPARE(zelmo::gap_text::replacedBySpace(text, find), replaced);
     }
 
     void isRightForm_data()
@@ -192,7 +193,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QFETCH(bool, right);
-        QCOMPARE(zelmo::isRightForm(text, expected), right);
+        QCOMPARE(zelmo::gap_text::isRightForm(text, expected), right);
     }
 
     void piecesOfEachSubject_data()

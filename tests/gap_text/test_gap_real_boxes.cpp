@@ -10,6 +10,7 @@
 #include <QTimer>
 
 using namespace zelmo;
+using namespace zelmo::gap_text;
 using namespace Qt::StringLiterals;
 using testing::GapDriver;
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace zelmo;
+using namespace zelmo::gap_text;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -12,6 +12,7 @@
 #include <memory>
 
 using namespace zelmo;
+using namespace zelmo::gap_text;
 using namespace Qt::StringLiterals;
 using testing::control;
 using testing::GapDriver;

@@ -24,6 +24,9 @@
 #include <cstdio>
 
 using namespace zelmo;
+using zelmo::conjugation::D1Window;
+using zelmo::direct_object::D4Window;
+using namespace zelmo::gap_text;
 using namespace zelmo::testing;
 
 namespace {

@@ -30,6 +30,7 @@
 
 using namespace zelmo;
 using testing::control;
+using zelmo::direct_object::D4Window;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -16,9 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace zelmo {
-
-namespace texts = conjugation::texts;
+namespace zelmo::conjugation {
 
 namespace {
 
@@ -363,4 +361,4 @@ void D1Window::showGoingOff(const conjugation::Outcome& outcome)
         speakAnswerBox();
 }
 
-} // namespace zelmo
+} // namespace zelmo::conjugation

@@ -12,9 +12,11 @@ class QLabel;
 class QPushButton;
 
 namespace zelmo {
-
 class PictureBox;
 class TextBox;
+} // namespace zelmo
+
+namespace zelmo::conjugation {
 
 // d1: exercise 1, the definite conjugation. The window hands every event to its run and shows
 // what the run returns; "&1a-f" is disabled exactly while the run is in mixed mode.
@@ -77,4 +79,4 @@ private:
     std::array<PictureBox*, 6> pictureStores_{}; // Image1 ... Image6: the six persons' pictures
 };
 
-} // namespace zelmo
+} // namespace zelmo::conjugation

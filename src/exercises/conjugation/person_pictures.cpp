@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace zelmo {
+namespace zelmo::conjugation {
 namespace {
 
 constexpr qreal grid = 32.0; // the pictures are drawn on a 32 x 32 grid, scaled to the box
@@ -77,4 +77,4 @@ const Picture& personPicture(int person)
     return pictures[static_cast<std::size_t>(std::clamp(person, 1, 6) - 1)];
 }
 
-} // namespace zelmo
+} // namespace zelmo::conjugation

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zelmo {
+namespace zelmo::direct_object {
 namespace {
 
 void paintBackground(QPainter& painter, const QRectF& area)
@@ -71,4 +71,4 @@ const Picture& d4Background()
     return picture;
 }
 
-} // namespace zelmo
+} // namespace zelmo::direct_object

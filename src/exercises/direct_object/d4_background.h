@@ -8,8 +8,8 @@
 // The background of exercise 4, drawn at whatever size the window has: the window's teal shading
 // into a deeper tone, and in the free corner at the lower left an arrow flying into a target, the
 // action of the verb reaching its object.
-namespace zelmo {
+namespace zelmo::direct_object {
 
 const Picture& d4Background();
 
-} // namespace zelmo
+} // namespace zelmo::direct_object

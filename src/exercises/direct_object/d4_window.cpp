@@ -18,9 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace zelmo {
-
-namespace texts = direct_object::texts;
+namespace zelmo::direct_object {
 
 namespace {
 
@@ -245,4 +243,4 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         setDefaultButton(nullptr);
 }
 
-} // namespace zelmo
+} // namespace zelmo::direct_object

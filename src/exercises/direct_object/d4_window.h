@@ -9,13 +9,15 @@
 class QLabel;
 class QPushButton;
 
+namespace zelmo {
+class PictureBox;
+class TextBox;
+} // namespace zelmo
+
 // d4: exercise 4, the direct object in the accusative. One sentence at a time: the beginning, the
 // answer box under the cue, the ending; a right answer goes whole into the transcript. The window
 // hands every event to its drill and shows what the drill returns.
-namespace zelmo {
-
-class PictureBox;
-class TextBox;
+namespace zelmo::direct_object {
 
 class D4Window : public ExerciseWindow {
     Q_OBJECT
@@ -57,4 +59,4 @@ private:
     TextBox* transcriptBox_;  // Text4: the sentences answered so far
 };
 
-} // namespace zelmo
+} // namespace zelmo::direct_object

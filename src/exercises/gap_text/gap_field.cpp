@@ -8,7 +8,7 @@
 
 #include <map>
 
-namespace zelmo {
+namespace zelmo::gap_text {
 namespace {
 
 std::map<QString, GapColors>& palette()
@@ -45,4 +45,4 @@ void toggleGap(TextBox& gap, const QString& key)
     }
 }
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

@@ -6,10 +6,12 @@
 #include <QColor>
 #include <QString>
 
-// The gaps of the two gap texts are open (black on light pink) or locked (white on red).
 namespace zelmo {
-
 class TextBox;
+} // namespace zelmo
+
+// The gaps of the two gap texts are open (black on light pink) or locked (white on red).
+namespace zelmo::gap_text {
 
 struct GapColors {
     QString editColor; // "&H" + blue, green, red in hexadecimal
@@ -26,4 +28,4 @@ GapColors gapColors(const QString& key);
 // the locked colour, font size unchanged).
 void toggleGap(TextBox& gap, const QString& key);
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

@@ -10,7 +10,7 @@
 // The material of a gap text: fixed pieces and gaps laid out in rows, the verb each gap shows
 // before it is answered, and the subjects that can be chosen, each with the form it expects in
 // every gap and the pieces whose wording follows the subject. Plain data, no widgets.
-namespace zelmo {
+namespace zelmo::gap_text {
 
 // Where a box of the text block stands, in twips; every box of a block is one line high.
 struct TextPlace {
@@ -50,4 +50,4 @@ struct GapMaterial {
     int firstSubject;                 // the subject the list shows when the window opens
 };
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

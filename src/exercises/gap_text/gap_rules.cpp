@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace zelmo {
+namespace zelmo::gap_text {
 
 using namespace Qt::StringLiterals;
 
@@ -123,4 +123,4 @@ QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int 
     return names.name.arg(QString::number(gap + 1), spoken.join(u' '));
 }
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

@@ -10,7 +10,7 @@
 
 // The rules of a gap: which subject a list item names, what a gap expects for it, how the
 // spaces of an answer are tidied and when an answer is right. Plain functions, no widgets.
-namespace zelmo {
+namespace zelmo::gap_text {
 
 // The subject whose item is exactly this text (case and accents count), or -1 if none is.
 int subjectOf(const GapMaterial& material, const QString& item);
@@ -42,4 +42,4 @@ struct GapNameWords {
 QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int gap,
                 const GapNameWords& words);
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

@@ -5,7 +5,7 @@
 
 #include "gap_rules.h"
 
-namespace zelmo {
+namespace zelmo::gap_text {
 
 using namespace Qt::StringLiterals;
 
@@ -215,4 +215,4 @@ void GapTextRun::focusGap(int index, GapTextOutcome& outcome) const
     }
 }
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

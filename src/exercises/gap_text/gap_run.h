@@ -16,7 +16,7 @@
 // (Next) and when the learner leaves it after typing; a right form locks it and the focus moves on
 // to the next open gap unless the learner has just put it elsewhere. Each routine takes what
 // happened and returns what it changed; the state stays here.
-namespace zelmo {
+namespace zelmo::gap_text {
 
 // What one step of a gap run changes: besides the core (the box, the phase, Next, the focus, with
 // `entry` the gap the focus goes to), the pieces rewritten and the gaps that change.
@@ -117,4 +117,4 @@ private:
     QStringList expectedForm_; // by gap: the form each gap was last tested against or shown
 };
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace zelmo {
+namespace zelmo::gap_text {
 
 using namespace Qt::StringLiterals;
 
@@ -91,7 +91,7 @@ ExerciseLayout gapWindowLayout(const GapWindowFrame& own)
                    .backColor = 0x00404040,
                    .text = legendText,
                    .description = legendDescription()},
-        .words = {.complete = gapTexts::completed(),
+        .words = {.complete = texts::completed(),
                   .completeStyle = MessageStyle::Critical,
                   .completeBeeps = false,
                   .solutionStyle = MessageStyle::Exclamation},
@@ -114,11 +114,11 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
 
     taskLabel_ = makeLabel(area, u"Label2"_s, QString(), twips(240, 600, 5175, 375), font(),
                            {.foreColor = 0x00000000, .backColor = 0x00F0F0F0, .transparent = true});
-    subjectList_ = makeDropDown(area, u"Combo1"_s, gapTexts::subjectList(), look.comboPlace, font(),
-                                0x0000C000);
+    subjectList_ =
+        makeDropDown(area, u"Combo1"_s, texts::subjectList(), look.comboPlace, font(), 0x0000C000);
     onChoose(subjectList_, [this] {
         const QString item = subjectList_->currentText();
-        presentStep(run_.chooseSubject(item), gapTexts::subjectChosen(item));
+        presentStep(run_.chooseSubject(item), texts::subjectChosen(item));
     });
 
     const FrameLines& f = look.frame;
@@ -197,7 +197,7 @@ void GapTextWindow::load()
         subjectList_->addItem(subject.item);
     subjectList_->setCurrentIndex(run_.material().firstSubject);
     setGapColors();
-    taskLabel_->setText(gapTexts::task(number()));
+    taskLabel_->setText(texts::task(number()));
     // Locked, but in their stored colours and with their stored verbs.
     for (TextBox* gap : gaps_)
         gap->setLocked(true);
@@ -278,9 +278,9 @@ QString GapTextWindow::wordsOf(const GapTextOutcome& step) const
     QStringList words;
     for (const GapTextOutcome::GapChange& change : step.gaps)
         if (change.look == GapTextOutcome::Look::Solved)
-            words << gapTexts::gapRight(change.gap, forms.value(change.gap));
+            words << texts::gapRight(change.gap, forms.value(change.gap));
     if (step.alreadyRight)
-        words << gapTexts::gapAlreadyRight(*step.alreadyRight, forms.value(*step.alreadyRight));
+        words << texts::gapAlreadyRight(*step.alreadyRight, forms.value(*step.alreadyRight));
     return words.join(u' ');
 }
 
@@ -315,9 +315,9 @@ QString GapTextWindow::descriptionOf(const QWidget* control) const
         return {};
     switch (run_.lookOf(int(at - gaps_.begin()))) {
     case GapTextOutcome::Look::Waiting:
-        return gapTexts::notStarted();
+        return texts::notStarted();
     case GapTextOutcome::Look::Solved:
-        return gapTexts::right();
+        return texts::right();
     case GapTextOutcome::Look::Open:
         break;
     }
@@ -337,12 +337,12 @@ void GapTextWindow::announceOpenedGap(const GapTextOutcome& step)
     // Start opens the gaps; when it took the focus by its access key from the gap it hands the
     // focus back to, a screen reader hears no move, so the gap is announced.
     if (gap && opened && gap == from)
-        say(gapTexts::gapOpened(gap->accessibleName(), gap->text()), nullptr);
+        say(texts::gapOpened(gap->accessibleName(), gap->text()), nullptr);
 }
 
 void GapTextWindow::nameGaps()
 {
-    const GapNameWords names = gapTexts::gapNameWords();
+    const GapNameWords names = texts::gapNameWords();
     QStringList texts;
     for (const TextBox* piece : pieces_)
         texts << piece->text();
@@ -379,4 +379,4 @@ void GapTextWindow::showGap(const GapTextOutcome::GapChange& change)
         gap.moveCaretToEnd();
 }
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

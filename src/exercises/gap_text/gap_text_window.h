@@ -13,12 +13,14 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace zelmo {
+class TextBox;
+} // namespace zelmo
+
 // The window of a gap text: the pieces and gaps of the text, the subject list and Next, beside the
 // frame's Start, Solution and Help. It hands every event to its GapTextRun and shows what the run
 // returns. Exercises 2 and 3 are this window, each with its own data.
-namespace zelmo {
-
-class TextBox;
+namespace zelmo::gap_text {
 
 // Four lines around the text block: left, top, right and bottom edge in twips.
 struct FrameLines {
@@ -108,4 +110,4 @@ private:
     QLabel* taskLabel_;            // Label2, what the exercise asks
 };
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

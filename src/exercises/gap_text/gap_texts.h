@@ -12,7 +12,7 @@
 // The words of the gap windows that their runs do not know: the captions of their own buttons,
 // what the subject list is called, the box that ends a run, and what a screen reader is told.
 // Start's captions and the Solution and Help boxes are the frame's (shell/exercise_texts.h).
-namespace zelmo::gapTexts {
+namespace zelmo::gap_text::texts {
 
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(GapText)
@@ -68,4 +68,4 @@ inline GapNameWords gapNameWords()
             .gap = Words::tr("gap")};
 }
 
-} // namespace zelmo::gapTexts
+} // namespace zelmo::gap_text::texts

@@ -6,7 +6,7 @@
 #include "shell/toolkit/units.h"
 #include "suffix_gap_text.h"
 
-namespace zelmo {
+namespace zelmo::gap_text {
 namespace {
 
 ExerciseLayout layout()
@@ -39,4 +39,4 @@ GapWindowLook look()
 
 GapWindowData suffixGapWindow() { return {layout(), look(), suffixGapText()}; }
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

@@ -7,8 +7,8 @@
 
 // d3: exercise 3, the missing suffixes of a gap text for a chosen subject. Its window is the gap
 // window with the layout, the look and the text that this gives.
-namespace zelmo {
+namespace zelmo::gap_text {
 
 GapWindowData suffixGapWindow();
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

@@ -3,7 +3,7 @@
 
 #include "suffix_gap_text.h"
 
-namespace zelmo {
+namespace zelmo::gap_text {
 
 using namespace Qt::StringLiterals;
 
@@ -82,4 +82,4 @@ const GapMaterial& suffixGapText()
     return text;
 }
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

@@ -7,8 +7,8 @@
 
 // Exercise 3's text: an evening in a restaurant, twelve verbs to give the ending that agrees
 // with their sentence, for one of three compound subjects.
-namespace zelmo {
+namespace zelmo::gap_text {
 
 const GapMaterial& suffixGapText();
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

@@ -6,7 +6,7 @@
 #include "shell/toolkit/units.h"
 #include "verb_gap_text.h"
 
-namespace zelmo {
+namespace zelmo::gap_text {
 namespace {
 
 ExerciseLayout layout()
@@ -40,4 +40,4 @@ GapWindowLook look()
 
 GapWindowData verbGapWindow() { return {layout(), look(), verbGapText()}; }
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

@@ -7,8 +7,8 @@
 
 // d2: exercise 2, the verbs of a gap text for a chosen subject. Its window is the gap window
 // with the layout, the look and the text that this gives.
-namespace zelmo {
+namespace zelmo::gap_text {
 
 GapWindowData verbGapWindow();
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

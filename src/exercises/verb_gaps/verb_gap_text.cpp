@@ -3,7 +3,7 @@
 
 #include "verb_gap_text.h"
 
-namespace zelmo {
+namespace zelmo::gap_text {
 
 using namespace Qt::StringLiterals;
 
@@ -83,4 +83,4 @@ const GapMaterial& verbGapText()
     return text;
 }
 
-} // namespace zelmo
+} // namespace zelmo::gap_text

@@ -7,8 +7,8 @@
 
 // Exercise 2's text: someone who lives in Budapest, nine verbs to put into the form of the
 // chosen subject (én, te, Anna, mi, ti, Annáék).
-namespace zelmo {
+namespace zelmo::gap_text {
 
 const GapMaterial& verbGapText();
 
-} // namespace zelmo
+} // namespace zelmo::gap_text
