@@ -207,7 +207,9 @@ QtMessageHandler previousHandler = nullptr;
 
 // What the platform plugins said before Qt gave up, in the user's words: one line for each
 // display that could not be opened and for a plugin that does not exist; Qt's own messages when
-// the cause is none of these.
+// the cause is none of these. Qt tells these causes only in its English log lines, so this is the
+// one place that reads them, by the wording of Qt 6; the command-line test's rows "a DISPLAY
+// nobody serves" and "an unknown platform plugin" fail as soon as Qt words them otherwise.
 QString startFailureLines(const QString& fatalText)
 {
     static const QRegularExpression x11Failure(u"^could not connect to display (.*)$"_s);
