@@ -12,6 +12,7 @@
 #include "shell/toolkit/forms.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
+#include "support/answering.h"
 #include "support/fixed_draws.h"
 #include "support/keys.h"
 #include "support/window_test.h"
@@ -33,30 +34,6 @@ using namespace zelmo::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void answerWith(const QString& text)
-{
-    QWidget* box = QApplication::focusWidget();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, keysFor(text));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    settle();
-}
-
-QString rightAnswer(Form* window)
-{
-    if (auto* d1 = qobject_cast<D1Window*>(window))
-        return d1->run().drill().solution();
-    if (auto* d4 = qobject_cast<D4Window*>(window))
-        return direct_object::items[std::size_t(d4->run().itemIndex())].key.toString();
-    auto* gaps = qobject_cast<GapTextWindow*>(window);
-    const GapMaterial& material = gaps->run().material();
-    return material.subjects[std::size_t(gaps->run().subjectIndex())].forms.at(
-        gaps->run().gapIndex());
-}
-
-bool running(Form* window) { return control<QAbstractButton>(window, u"Command2"_s)->isEnabled(); }
 
 void click(Form* window, const QString& button)
 {

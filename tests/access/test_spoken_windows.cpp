@@ -14,6 +14,7 @@
 #include "shell/toolkit/accessible.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
+#include "support/answering.h"
 #include "support/fixed_draws.h"
 #include "support/keys.h"
 #include "support/spoken_events.h"
@@ -39,38 +40,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList pronouns{u"én"_s, u"te"_s, u"ő"_s, u"mi"_s, u"ti"_s, u"ők"_s};
-
-// The focused box's text replaced by what the keys type.
-void typeOver(const QString& text)
-{
-    QWidget* box = QApplication::focusWidget();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, keysFor(text));
-}
-
-// The same, then Enter.
-void answerWith(const QString& text)
-{
-    typeOver(text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    settle();
-}
-
-// The right answer to what the exercise asks now.
-QString rightAnswer(Form* window)
-{
-    if (auto* d1 = qobject_cast<D1Window*>(window))
-        return d1->run().drill().solution();
-    if (auto* d4 = qobject_cast<D4Window*>(window))
-        return direct_object::items[std::size_t(d4->run().itemIndex())].key.toString();
-    auto* gaps = qobject_cast<GapTextWindow*>(window);
-    const GapMaterial& material = gaps->run().material();
-    return material.subjects[std::size_t(gaps->run().subjectIndex())].forms.at(
-        gaps->run().gapIndex());
-}
-
-bool running(Form* window) { return control<QAbstractButton>(window, u"Command2"_s)->isEnabled(); }
 
 enum class Step { Opened, Started, Right, Wrong, Ended };
 
