@@ -280,6 +280,37 @@ private Q_SLOTS:
         QCOMPARE(answer->text(), u"x"_s + before);
     }
 
+    // A locked box (material, a log) takes no edit through accessibility either, while the
+    // program still writes into it.
+    void lockedBoxesTakeNoEdit_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("d1 log") << u"d1"_s << u"Text3"_s;
+        QTest::newRow("d2 piece") << u"d2"_s << u"Text2(1)"_s;
+        QTest::newRow("d4 beginning") << u"d4"_s << u"Text2"_s;
+    }
+    void lockedBoxesTakeNoEdit()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        Form* shown = openWindow(window);
+        click(shown, u"Command1"_s);
+        auto* locked = control<TextBox>(shown, box);
+        QVERIFY(locked->locked());
+        const QString before = locked->text();
+        QAccessibleEditableTextInterface* edit =
+            QAccessible::queryAccessibleInterface(locked)->editableTextInterface();
+        QVERIFY(edit);
+        edit->insertText(0, u"x"_s);
+        edit->deleteText(0, 1);
+        settle();
+        QCOMPARE(locked->text(), before);
+        locked->setSelText(u"y"_s);
+        settle();
+        QVERIFY(locked->text().contains(u'y'));
+    }
+
     // A press on the about box's picture answers at once; the information box opens after.
     void aPressOnAPictureAnswersAtOnce()
     {

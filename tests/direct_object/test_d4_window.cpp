@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(transcript->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(!transcript->locked());
         QVERIFY(control<TextBox>(window, QStringLiteral("Text3"))->locked());
-        QVERIFY(!control<TextBox>(window, QStringLiteral("Text2"))->locked());
+        QVERIFY(control<TextBox>(window, QStringLiteral("Text2"))->locked());
         QCOMPARE(control<TextBox>(window, QStringLiteral("Text2"))
                      ->document()
                      ->defaultTextOption()
@@ -319,48 +319,33 @@ private Q_SLOTS:
 
     void theCapitalLetter_data()
     {
-        QTest::addColumn<bool>("clearBeginning"); // of item 0; otherwise item 4, which has none
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QString>("left");
         const QString warned = box(capitalWarning);
         const QString wrong = box(wrongText);
         QTest::newRow("item 4, lower case")
-            << false << "azt a kabátot" << QStringList{u"beep"_s, warned} << "";
+            << "azt a kabátot" << QStringList{u"beep"_s, warned} << "";
         QTest::newRow("item 4, spaces around")
-            << false << "   azt a kabátot  " << QStringList{u"beep"_s, warned} << "";
-        QTest::newRow("item 4, already capital") << false << "Azt a kabátot" << QStringList{} << "";
-        QTest::newRow("item 4, empty") << false << "" << QStringList{u"beep"_s, wrong} << "";
-        QTest::newRow("item 4, only spaces")
-            << false << "     " << QStringList{u"beep"_s, wrong} << "";
+            << "   azt a kabátot  " << QStringList{u"beep"_s, warned} << "";
+        QTest::newRow("item 4, already capital") << "Azt a kabátot" << QStringList{} << "";
+        QTest::newRow("item 4, empty") << "" << QStringList{u"beep"_s, wrong} << "";
+        QTest::newRow("item 4, only spaces") << "     " << QStringList{u"beep"_s, wrong} << "";
         QTest::newRow("item 4, no capital form")
-            << false << "1 kabát" << QStringList{u"beep"_s, wrong} << "1 kabát";
-        QTest::newRow("cleared beginning of item 0")
-            << true << "azt a lányt" << QStringList{u"beep"_s, warned, u"beep"_s, wrong}
-            << "Azt a lányt";
+            << "1 kabát" << QStringList{u"beep"_s, wrong} << "1 kabát";
     }
     void theCapitalLetter()
     {
-        QFETCH(bool, clearBeginning);
         QFETCH(QString, typed);
         QFETCH(QStringList, events);
         QFETCH(QString, left);
         clickStart();
-        const int item = clearBeginning ? 0 : 4;
-        if (clearBeginning) {
-            auto* text2 = control<TextBox>(window, QStringLiteral("Text2"));
-            QTest::mouseClick(text2->viewport(), Qt::LeftButton);
-            QTest::keyClick(text2, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(text2, Qt::Key_Delete);
-            QCOMPARE(beginning(), QString());
-            answerBox()->setFocus();
-            settle();
-        } else {
-            for (int i = 0; i < item; ++i)
-                answer(items4::items[i].key.toString());
-            QCOMPARE(beginning(), QString());
-            QCOMPARE(cue(), QStringLiteral("Az... a kabát..."));
-        }
+        // Item 4 has no beginning: the answer begins the sentence.
+        const int item = 4;
+        for (int i = 0; i < item; ++i)
+            answer(items4::items[i].key.toString());
+        QCOMPARE(beginning(), QString());
+        QCOMPARE(cue(), QStringLiteral("Az... a kabát..."));
         messages.clear();
         // The box as the learner sees it while the warning is open.
         QStringList shownWithWarning;
@@ -656,18 +641,26 @@ private Q_SLOTS:
         }
     }
 
-    void onlyTheAnswerBoxMapsKeys()
+    // The beginning of the sentence is material: typing there, mapped keys or not, changes
+    // nothing, and the answer is still judged against the sentence as shown.
+    void onlyTheAnswerBoxTakesTyping()
     {
         clickStart();
         auto* text2 = control<TextBox>(window, QStringLiteral("Text2"));
         text2->setFocus();
         settle();
-        QTest::keyClicks(text2, QStringLiteral("';[0"));
-        QCOMPARE(text2->text(), QStringLiteral("Ismered ';[0"));
+        QTest::keyClicks(text2, QStringLiteral("';[0x"));
+        QTest::keyClick(text2, Qt::Key_Backspace);
+        QTest::keyClick(text2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(text2, Qt::Key_Delete);
+        QCOMPARE(text2->text(), QStringLiteral("Ismered "));
         answerBox()->setFocus();
         settle();
         QTest::keyClicks(answerBox(), QStringLiteral("';[0\"a"));
         QCOMPARE(answerBox()->text(), QStringLiteral("áéőöÁa"));
+        answerBox()->setText(QString());
+        answer(items4::items[0].key.toString());
+        QCOMPARE(transcriptLines().size(), 1);
     }
 
     void theCaretGoesToTheEndWhenTheFocusComes()

@@ -233,20 +233,19 @@ private Q_SLOTS:
         QCOMPARE(box->font(), historicFont(u"Times New Roman"_s, 12));
     }
 
-    // Pieces read as plain text; gaps are bordered, centred and locked in their stored colours.
+    // Pieces read as plain text and take no typing; gaps are bordered, centred and locked in
+    // their stored colours.
     void looksOfTheBoxes_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<bool>("piecesLocked");
         QTest::addColumn<QList<int>>("leftAligned");
         QTest::addColumn<QColor>("gapBack");
-        QTest::newRow("d2") << u"d2"_s << false << QList<int>{2, 3, 4, 11} << QColor(255, 192, 187);
-        QTest::newRow("d3") << u"d3"_s << true << QList<int>{} << QColor(255, 192, 192);
+        QTest::newRow("d2") << u"d2"_s << QList<int>{2, 3, 4, 11} << QColor(255, 192, 187);
+        QTest::newRow("d3") << u"d3"_s << QList<int>{} << QColor(255, 192, 192);
     }
     void looksOfTheBoxes()
     {
         QFETCH(QString, window);
-        QFETCH(bool, piecesLocked);
         QFETCH(QList<int>, leftAligned);
         QFETCH(QColor, gapBack);
         GapDriver d(window);
@@ -254,7 +253,7 @@ private Q_SLOTS:
             TextBox* piece = d.piece(int(i));
             QCOMPARE(piece->frameShape(), QFrame::NoFrame);
             QCOMPARE(piece->backColor(), QColor(240, 240, 240));
-            QCOMPARE(piece->locked(), piecesLocked);
+            QVERIFY(piece->locked());
             const Qt::Alignment alignment =
                 leftAligned.contains(int(i)) ? Qt::AlignLeft : Qt::AlignHCenter;
             QCOMPARE(piece->document()->defaultTextOption().alignment(), alignment);
@@ -267,13 +266,39 @@ private Q_SLOTS:
             QCOMPARE(gap->backColor(), gapBack);
             QCOMPARE(gap->foreColor(), QColor(0, 0, 0));
         }
-        // Typing changes no locked gap and no gap maps keys into a piece.
+        // Typing changes no locked gap.
         d.type(u"x'"_s);
         QCOMPARE(d.gap(0)->text(), d.run().material().baseForms.at(0));
-        if (!piecesLocked) {
-            QTest::keyClicks(d.piece(1), u"'"_s);
-            QVERIFY(d.piece(1)->text().contains(u'\''));
-        }
+    }
+
+    // Typing into a piece of the text, as a learner who tabs there does, changes nothing: not
+    // the piece, not the gaps' names, not what a right answer is; before and during a run.
+    void typingIntoAPieceChangesNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("d2, not started") << u"d2"_s << false;
+        QTest::newRow("d2, running") << u"d2"_s << true;
+        QTest::newRow("d3, running") << u"d3"_s << true;
+    }
+    void typingIntoAPieceChangesNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, started);
+        GapDriver d(window);
+        if (started)
+            d.start();
+        TextBox* piece = d.piece(1);
+        const QString before = piece->text();
+        const QString gapName = d.gap(0)->accessibleName();
+        piece->setFocus();
+        zelmo::testing::settle();
+        QTest::keyClicks(piece, u"lakom'"_s);
+        QTest::keyClick(piece, Qt::Key_Backspace);
+        QTest::keyClick(piece, Qt::Key_Delete);
+        zelmo::testing::settle();
+        QCOMPARE(piece->text(), before);
+        QCOMPARE(d.gap(0)->accessibleName(), gapName);
     }
 
     void frameLines_data()

@@ -108,6 +108,8 @@ void D4Window::buildControls()
         new TextBox(area, QStringLiteral("Text2"), twips(120, 3960, 3135, 405), formFont);
     beginningBox_->setAccessibleName(texts::beginningName());
     beginningBox_->setTextAlignment(Qt::AlignRight);
+    // The sentence around the answer is material: read and reviewed, never typed into.
+    beginningBox_->setLocked(true);
     answerBox_ = new TextBox(area, QStringLiteral("Text1"), twips(3240, 3960, 3135, 405), formFont);
     answerBox_->setAccessibleName(answerName());
     answerBox_->setTextAlignment(Qt::AlignHCenter);

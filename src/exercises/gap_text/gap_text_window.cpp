@@ -135,7 +135,8 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
         box->setTextAlignment(stored.alignment == PieceAlignment::Left ? Qt::AlignLeft
                                                                        : Qt::AlignHCenter);
         box->setText(stored.text);
-        box->setLocked(look.piecesLocked);
+        // The text around the gaps is material: read and reviewed, never typed into.
+        box->setLocked(true);
         box->setNamedByText(true);
         pieces_.push_back(box);
     }

@@ -50,7 +50,6 @@ struct GapWindowLook {
     QRect nextPlace;      // Command2, in pixels
     FrameLines frame;     // Line1..Line4
     quint32 gapBackColor; // the gaps' stored background, &H00BBGGRR
-    bool piecesLocked;    // the pieces are read-only, or plain boxes nothing reads
     // In the tab order the gaps come first, then the buttons, then the pieces; this many of
     // the pieces come before Combo1, the rest after it.
     int piecesBeforeList;

@@ -30,7 +30,6 @@ GapWindowLook look()
         .nextPlace = twips(4080, 4440, 1095, 495),
         .frame = {.left = 120, .top = 1080, .right = 9120, .bottom = 3600},
         .gapBackColor = 0x00C0C0FF,
-        .piecesLocked = true,
         .piecesBeforeList = 13, // pieces 13 and 14 come after the list
     };
 }

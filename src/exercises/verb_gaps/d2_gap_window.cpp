@@ -31,7 +31,6 @@ GapWindowLook look()
         .nextPlace = twips(3960, 3840, 1095, 495),
         .frame = {.left = 0, .top = 1320, .right = 9240, .bottom = 3480},
         .gapBackColor = 0x00BBC0FF,
-        .piecesLocked = false,
         .piecesBeforeList = 13, // all of them
     };
 }

@@ -18,6 +18,7 @@
 #include <QPaintEvent>
 #include <QTextCursor>
 #include <algorithm>
+#include <utility>
 
 namespace zelmo {
 namespace {
@@ -201,7 +202,9 @@ QString TextBox::selText() const
 void TextBox::setSelText(const QString& replacement)
 {
     QTextCursor cursor = textCursor();
+    const bool wasEditing = std::exchange(programEditing_, true);
     cursor.insertText(replacement);
+    programEditing_ = wasEditing;
     setTextCursor(cursor);
 }
 
@@ -340,7 +343,8 @@ void TextBox::contentsChanged(int position, int removed, int added)
 {
     if (replacingText_)
         return; // setText takes the whole text when it is done
-    if (messageBoxOpen() && !kept_)
+    // Behind a message box, and in a locked box but for the program's own edits, nothing edits.
+    if ((messageBoxOpen() || (isReadOnly() && !programEditing_)) && !kept_)
         keepTextBehindBox();
     // The document counts a last paragraph separator that the text does not hold.
     const qsizetype length = document()->characterCount() - 1;
@@ -400,8 +404,9 @@ void TextBox::resynchronise()
     updateWrapMode();
 }
 
-// An edit that reaches the box while a message box is open (through an accessibility call: the
-// keyboard and the mouse go to the box) is taken back as soon as the edit is done.
+// An edit that reaches the box while a message box is open, or a locked box, through an
+// accessibility call (the keyboard and the mouse go to the box, and a locked box takes no
+// typing) is taken back as soon as the edit is done.
 void TextBox::keepTextBehindBox()
 {
     kept_ = Kept{text_, selStart()};

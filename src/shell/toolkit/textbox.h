@@ -165,8 +165,9 @@ private:
     QString text_;          // the text as the document holds it, kept up to date change by change
     bool longWord_ = false; // whether text_ holds a word too long to break at word boundaries
     bool namedByText_ = false;
-    bool replacingText_ = false; // inside setText: the change is reported when it returns
-    QString composition_;        // what an input method shows as still being composed
+    bool replacingText_ = false;  // inside setText: the change is reported when it returns
+    bool programEditing_ = false; // inside setSelText: the program edits, even a locked box
+    QString composition_;         // what an input method shows as still being composed
     Ended ended_;
     bool tabPressed_ = false; // a Tab went down in this box since the last one came up
     // The text and the caret from before an edit that came while a message box was open.
