@@ -103,9 +103,8 @@ ExerciseWindow::ExerciseWindow(const Exercise& exercise, const ExerciseLayout& l
                          .transparent = false,
                          .border = true,
                          .alignment = Qt::AlignCenter});
-    // Spoken by its text as soon as it appears.
-    speakWithRole(legend_, QAccessible::Notification);
-    legend_->setAccessibleDescription(layout.legend.description);
+    // Read as it is shown by a review of the window; said once, in words, as Char shows it.
+    legendWords_ = layout.legend.description;
     legend_->setVisible(false);
 
     QMenu* mnuOptions = makeMenu(this, QStringLiteral("mnuOptions"), optionsMenu());
@@ -140,7 +139,6 @@ void ExerciseWindow::followFocus(QWidget* old, QWidget* now)
     }
     if (now && now->window() == this && !(cameByKey && holds(pressedOnly_, now)))
         heardFocus_ = now;
-    focusMoved(old, now);
 }
 
 QWidget* ExerciseWindow::heardFocus() const { return heardFocus_; }
@@ -274,8 +272,10 @@ void ExerciseWindow::goToWindow(const QString& window) { forms().handOver(this, 
 
 void ExerciseWindow::toggleLegend()
 {
-    legend_->setVisible(legend_->isHidden());
+    const bool shown = legend_->isHidden();
+    legend_->setVisible(shown);
     focusAnswerEntry();
+    say(shown ? legendWords_ : legendHidden(), nullptr);
 }
 
 void ExerciseWindow::focusAnswerEntry() { presentFocusMove(answerEntry()); }

@@ -152,13 +152,6 @@ protected:
     // `control` by an access key, after Start's arrival before.
     bool startReachedByKeyFrom(const QWidget* control) const;
 
-    // The focus has moved from `old` to `now`, for a window that follows more of it.
-    virtual void focusMoved(QWidget* old, QWidget* now)
-    {
-        Q_UNUSED(old);
-        Q_UNUSED(now);
-    }
-
     // Fonts of the buttons: 9.75 point for the text buttons, 13.5 for the numbered ones.
     static QFont buttonFont();
     static QFont numberFont();
@@ -195,6 +188,7 @@ private:
     QPushButton* charButton_;
     std::vector<QPushButton*> goToButtons_;
     QLabel* legend_;
+    QString legendWords_; // the legend as a screen reader says it
 
     // The focus as a screen reader follows it, and how it last reached Start.
     std::unique_ptr<FocusReasons> focusReasons_;

@@ -35,6 +35,8 @@ inline QString nextCaption() { return ExerciseWords::tr("&Next"); }
 inline QString plusCaption() { return ExerciseWords::tr("&Plus"); }
 //: Button that shows the legend of the accented letters, 49 px wide. Keep an access key (&).
 inline QString charCaption() { return ExerciseWords::tr("&Char"); }
+//: Spoken when Char hides the legend of the accented-letter keys.
+inline QString legendHidden() { return ExerciseWords::tr("Legend of the keys hidden."); }
 //: Label before the numbered buttons, 129 px wide, one line.
 inline QString goToLabel() { return ExerciseWords::tr("Go to exercise:"); }
 //: Menu of every exercise window. Keep an access key (&).

@@ -5,6 +5,7 @@
 // chooses, and what each step of a run says.
 #include "gap_text/gap_window_driver.h"
 #include "gap_text/gap_windows.h"
+#include "shell/toolkit/accessible.h"
 #include "support/spoken_events.h"
 
 #include <QAbstractItemView>
@@ -23,8 +24,8 @@ QString spoken(QObject* object, QAccessible::Text kind)
 }
 
 // What a screen reader says of one step, as Orca goes about it: the control the focus has come
-// to, by its name and its description; every notification; a description that changes on the
-// control that keeps the focus, unless it is now empty.
+// to, by its name and its description; every notification. A changed name or description is
+// not read out (Orca is sent the control, not the words).
 QStringList heardOf(SpokenEvents& heard, const std::function<void()>& step)
 {
     QWidget* before = QApplication::focusWidget();
@@ -42,9 +43,6 @@ QStringList heardOf(SpokenEvents& heard, const std::function<void()>& step)
         if (event.type == QAccessible::ObjectShow && node &&
             node->role() == QAccessible::Notification)
             said << u"announced "_s + event.name;
-        else if (event.type == QAccessible::DescriptionChanged && event.source == after &&
-                 after == before && !spoken(after, QAccessible::Description).isEmpty())
-            said << u"described "_s + spoken(after, QAccessible::Description);
     }
     return said;
 }
@@ -168,7 +166,7 @@ private Q_SLOTS:
     }
 
     // A locked gap says whether it waits for Start or is right; an open one says nothing more.
-    // What a gap is told as the focus comes to it stays until the focus leaves it.
+    // What a gap is told as the focus comes to it goes once it has been read.
     void lockedGapsSayWhy()
     {
         SpokenEvents events;
@@ -186,6 +184,8 @@ private Q_SLOTS:
         d.answerFocused();
         QCOMPARE(descriptions(),
                  (QStringList{u"right"_s, u"Gap 1 right: meghívják."_s, QString()}));
+        QTRY_COMPARE_WITH_TIMEOUT(descriptions(), (QStringList{u"right"_s, QString(), QString()}),
+                                  zelmo::announcementShownMs + 3000);
         d.clickGap(2);
         QCOMPARE(descriptions(), (QStringList{u"right"_s, QString(), QString()}));
         d.choose(u"Kati és én"_s);

@@ -383,6 +383,9 @@ private Q_SLOTS:
         QVERIFY(note && note->isVisible());
         QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name),
                  said.constLast());
+        // Within a status bar, a notification is read by its words alone.
+        QCOMPARE(QAccessible::queryAccessibleInterface(note)->parent()->role(),
+                 QAccessible::StatusBar);
         QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), announcementShownMs + 3000);
         QVERIFY(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name).isEmpty());
     }
@@ -416,19 +419,28 @@ private Q_SLOTS:
                      ->text(QAccessible::Description),
                  u"Helyes: 1"_s);
 
+        QWidget* legend = control(d1, u"Label6"_s);
+        const QAccessible::Id hiddenLegend =
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(legend));
         heard.clear();
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command11"_s), Qt::LeftButton); // Char
         settle();
-        QWidget* legend = control(d1, u"Label6"_s);
         QVERIFY(heard.sent(QAccessible::ObjectShow, legend));
-        QCOMPARE(QAccessible::queryAccessibleInterface(legend)->role(), QAccessible::Notification);
-        // Named by what it shows, described in words: each letter with the name of its key.
+        // What a screen reader asked of it while it was hidden is forgotten: it is a new node,
+        // which a review of the window finds visible.
+        QVERIFY(heard.sent(QAccessible::ObjectCreated, legend));
+        QVERIFY(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(legend)) !=
+                hiddenLegend);
+        // Shown, it is a text of the window, named by what it shows; it is heard once, in words:
+        // each letter with the name of its key. Its hiding is heard too.
+        QCOMPARE(QAccessible::queryAccessibleInterface(legend)->role(), QAccessible::StaticText);
         QCOMPARE(spokenName(legend), control<QLabel>(d1, u"Label6"_s)->text());
-        QCOMPARE(QAccessible::queryAccessibleInterface(legend)->text(QAccessible::Description),
-                 legendDescription());
+        QCOMPARE(announcements(heard), QStringList{legendDescription()});
+        heard.clear();
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command11"_s), Qt::LeftButton);
         settle();
         QVERIFY(heard.sent(QAccessible::ObjectHide, legend));
+        QCOMPARE(announcements(heard), QStringList{legendHidden()});
     }
 
     void captionsThatChangeAreAnnounced()
@@ -466,8 +478,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("heard");
         QTest::addColumn<QString>("answerName");
-        const QString first = u"az... a lány...: Ismered … ?"_s;
-        const QString second = u"ez... a bor...: Nem szeretem … ."_s;
+        const QString first = u"az... a lány...: Ismered gap?"_s;
+        const QString second = u"ez... a bor...: Nem szeretem gap."_s;
         QTest::newRow("Start") << QStringList{} << u"start"_s
                                << QStringList{u"focus: Answer for "_s + first}
                                << u"Answer for "_s + first;
@@ -493,7 +505,7 @@ private Q_SLOTS:
         QTest::newRow("capitals, then right")
             << QStringList{u"start"_s, u"right*4"_s} << u"answer azt a kab'tot"_s
             << QStringList{u"Right: Azt a kabátot."_s, u"box: Attention to capital letters!"_s}
-            << u"Answer for ez... a levél...: Kinek küldöd … ?"_s;
+            << u"Answer for ez... a levél...: Kinek küldöd gap?"_s;
         QTest::newRow("the last right answer")
             << QStringList{u"start"_s, u"right*6"_s} << u"answer Azt a buszt"_s
             << QStringList{u"Right: Azt a buszt."_s,

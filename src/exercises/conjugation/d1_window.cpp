@@ -238,7 +238,7 @@ void D1Window::speakAnswerBox()
     for (QLabel* counter : {rightCount_, errorCount_})
         if (!counter->isHidden() && !counter->text().isEmpty())
             counts << QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name);
-    answerBox_->setAccessibleDescription(counts.join(QStringLiteral(", ")));
+    describe(answerBox_, counts.join(QStringLiteral(", ")));
 }
 
 void D1Window::focusEntry(int, bool afresh)
@@ -309,7 +309,7 @@ void D1Window::showUnderMessage(const conjugation::Outcome& outcome)
     if (outcome.errorCount)
         errorCount_->setText(QString::number(*outcome.errorCount));
     if (outcome.verb) {
-        answerBox_->setText(texts::inAnswerBox(*outcome.verb));
+        answerBox_->setText(texts::inAnswerBox(*outcome.verb), TextBox::Heard::InWindowsWords);
         verbLabel_->setText(texts::aboveAnswerBox(*outcome.verb));
     }
     if (outcome.correctCount || outcome.errorCount)

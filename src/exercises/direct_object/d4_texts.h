@@ -79,12 +79,14 @@ inline QString transcriptName() { return Words::tr("Finished sentences"); }
 inline QString beginningName() { return Words::tr("Beginning of the sentence"); }
 //: Spoken name of the box after the gap.
 inline QString endingName() { return Words::tr("End of the sentence"); }
-// The item as it is heard: the cue, then the sentence with the gap.
+// The item as it is heard: the cue, then the sentence with the word "gap" in the place of the
+// answer and its own punctuation: "az a lány: Ismered gap?"
 inline QString spokenItem(const Item& item)
 {
-    return QStringLiteral("%1: %2 … %3")
-        .arg(item.cue.toString().trimmed(), item.start.toString().trimmed(),
-             item.end.toString().trimmed());
+    //: Spoken in place of the answer in a sentence of exercise 4, as "Ismered gap?".
+    const QString gap = Words::tr("gap");
+    return item.cue.toString().trimmed() + QStringLiteral(": ") +
+           (item.start.toString() + gap + item.end.toString()).trimmed();
 }
 
 // What is announced where the focus does not move: the set Plus and Base switch to.

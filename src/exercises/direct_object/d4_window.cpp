@@ -219,7 +219,7 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
                                              outcome.transcribed->closing));
     }
     if (outcome.answerCleared)
-        answerBox_->setText(QString());
+        answerBox_->setText(QString(), TextBox::Heard::InWindowsWords);
     if (outcome.sentence) {
         const direct_object::Item& item = items[std::size_t(outcome.sentence->item)];
         cueLabel_->setText(item.cue.toString());

@@ -32,13 +32,6 @@ const QString gapKey = u"al"_s; // "al": the key of the gap palette's one scheme
 
 QFont textFont() { return historicFont(u"Times New Roman"_s, 12); }
 
-// A description is told to a screen reader only when it changes.
-void describe(QWidget* control, const QString& description)
-{
-    if (control->accessibleDescription() != description)
-        control->setAccessibleDescription(description);
-}
-
 QRect placeOf(const TextPlace& place)
 {
     return twips(place.left, place.top, place.width, gapTextBoxHeight);
@@ -166,14 +159,6 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
     orderTabs();
 }
 
-void GapTextWindow::focusMoved(QWidget* old, QWidget* now)
-{
-    // What the control was told on arrival goes once the screen reader has left it for another
-    // control (not when the window only loses the keyboard for a while).
-    if (old && now && old->window() == this)
-        QTimer::singleShot(0, this, [this] { describeControls(); });
-}
-
 void GapTextWindow::orderTabs()
 {
     // The gaps come first, so that gap i is stop i; then the buttons, the pieces and the list.
@@ -243,10 +228,10 @@ void GapTextWindow::presentStep(const GapTextOutcome& step, QString words)
                            describeControls();
                            // A control the focus comes to is heard whole as it arrives, the step's
                            // words with it: words announced beside the move would cut it short.
-                           if (destination && destination != QApplication::focusWidget()) {
-                               describe(destination,
-                                        words.isEmpty() ? descriptionOf(destination) : words);
-                               told = !words.isEmpty();
+                           if (destination && destination != QApplication::focusWidget() &&
+                               !words.isEmpty()) {
+                               tell(destination, words);
+                               told = true;
                            }
                            // The same words again where the focus already heard them (a
                            // choice the list reports twice) are not news.
@@ -301,12 +286,9 @@ QWidget* GapTextWindow::destinationOf(const GapTextOutcome& step) const
 
 void GapTextWindow::describeControls()
 {
-    const QWidget* focused = QApplication::focusWidget();
     for (TextBox* gap : gaps_)
-        if (gap != focused)
-            describe(gap, descriptionOf(gap));
-    if (startButton() != focused)
-        describe(startButton(), descriptionOf(startButton()));
+        describe(gap, descriptionOf(gap));
+    describe(startButton(), descriptionOf(startButton()));
 }
 
 QString GapTextWindow::descriptionOf(const QWidget* control) const

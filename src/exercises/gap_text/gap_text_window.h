@@ -77,7 +77,6 @@ protected:
     OutcomeCore answerEntry() const override { return run_.answerEntry(); }
     void presentFocusMove(const OutcomeCore& step) override;
     void focusEntry(int entry, bool afresh) override;
-    void focusMoved(QWidget* old, QWidget* now) override;
 
 private:
     void orderTabs();
@@ -90,9 +89,8 @@ private:
     void showGap(const GapTextOutcome::GapChange& change);
     QString wordsOf(const GapTextOutcome& step) const;
     QWidget* destinationOf(const GapTextOutcome& step) const;
-    // Each control that has not the focus says what stands now besides its name: a locked gap
-    // whether it waits for Start or is right. The control with the focus keeps what it was told
-    // on arrival until the focus leaves it.
+    // Each gap says what stands now besides its name: a locked gap whether it waits for Start or
+    // is right.
     void describeControls();
     QString descriptionOf(const QWidget* control) const;
     void announceOpenedGap(const GapTextOutcome& step);

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -199,12 +200,45 @@ void respeak(QWidget* control)
     }
 }
 
+// A screen reader keeps what it has asked of a control, and learns of its showing but not of
+// its becoming visible: a control it saw hidden (in a window not yet shown, or hidden until a
+// step shows it) stays invisible to a review of the window. A control shown in a window is
+// therefore spoken through a new interface, which the reader asks afresh.
+class ShownControls final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && QAccessible::isActive())
+            renew(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void renew(QWidget* control)
+    {
+        if (control->isWindow() || !control->parentWidget())
+            return;
+        QAccessibleInterface* current = QAccessible::queryAccessibleInterface(control);
+        // A notification is read from its showing, and what drops down from a list is the
+        // list's own.
+        if (!current || current->role() == QAccessible::Notification ||
+            control->inherits("QComboBoxPrivateContainer"))
+            return;
+        QAccessibleEvent gone(control, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+        QAccessibleEvent made(control, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&made);
+    }
+};
+
 } // namespace
 
 void useSpokenNames()
 {
     static const bool installed = [] {
         QAccessible::installFactory(spokenControlFactory);
+        qApp->installEventFilter(new ShownControls);
         return true;
     }();
     (void)installed;
@@ -232,33 +266,105 @@ void speakAsList(QComboBox* list)
     respeak(list);
 }
 
+namespace {
+
+// What a control tells for a while over its own description, and that own description. A screen
+// reader reads the description with the name where the focus arrives; once read, the words go.
+class Teller final : public QObject {
+public:
+    explicit Teller(QWidget* control)
+        : QObject(control)
+        , control_(control)
+        , own_(control->accessibleDescription())
+    {
+        setObjectName(QLatin1String(name));
+        timer_.setSingleShot(true);
+        timer_.setInterval(announcementShownMs);
+        connect(&timer_, &QTimer::timeout, this, [this] { finish(); });
+    }
+
+    static Teller* of(QWidget* control)
+    {
+        // Found by its name: the class has no meta-object of its own to be found by.
+        QObject* teller =
+            control->findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        return teller ? static_cast<Teller*>(teller) : new Teller(control);
+    }
+
+    void tell(const QString& text)
+    {
+        if (!timer_.isActive())
+            own_ = control_->accessibleDescription();
+        control_->setAccessibleDescription(text);
+        timer_.start();
+    }
+
+    void describe(const QString& description)
+    {
+        own_ = description;
+        if (!timer_.isActive() && control_->accessibleDescription() != description)
+            control_->setAccessibleDescription(description);
+    }
+
+private:
+    static constexpr char name[] = "zelmoTeller";
+
+    void finish()
+    {
+        if (control_->accessibleDescription() != own_)
+            control_->setAccessibleDescription(own_);
+    }
+
+    QWidget* control_;
+    QString own_;
+    QTimer timer_;
+};
+
+} // namespace
+
 void announce(QWidget* window, const QString& text)
 {
     constexpr char announcerName[] = "zelmoAnnouncement";
-    QWidget* note =
-        window->findChild<QWidget*>(QLatin1String(announcerName), Qt::FindDirectChildrenOnly);
+    QWidget* note = window->findChild<QWidget*>(QLatin1String(announcerName));
     if (!note) {
-        note = new QWidget(window);
+        // A notification in a status bar is read by its words alone, without the word
+        // "notification" before them.
+        auto* bar = new QWidget(window);
+        bar->setObjectName(QStringLiteral("zelmoAnnouncements"));
+        bar->setGeometry(0, 0, 1, 1); // paints nothing
+        bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->lower();
+        speakWithRole(bar, QAccessible::StatusBar);
+        note = new QWidget(bar);
         note->setObjectName(QLatin1String(announcerName));
-        note->setGeometry(0, 0, 1, 1); // paints nothing
-        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setGeometry(0, 0, 1, 1);
         note->setFocusPolicy(Qt::NoFocus);
-        note->lower();
+        note->hide();
         speakWithRole(note, QAccessible::Notification);
         // Once said, the words go: a review of the window finds nothing said long ago.
         auto* silence = new QTimer(note);
         silence->setSingleShot(true);
         silence->setInterval(announcementShownMs);
-        QObject::connect(silence, &QTimer::timeout, note, [note] {
+        QObject::connect(silence, &QTimer::timeout, note, [note, bar] {
             note->hide();
             note->setAccessibleName(QString());
+            bar->hide();
         });
     }
     note->setAccessibleName(text);
     // A notification is spoken as it appears.
+    note->parentWidget()->show();
     note->hide();
     note->show();
     note->findChild<QTimer*>()->start();
+}
+
+void tell(QWidget* control, const QString& text) { Teller::of(control)->tell(text); }
+
+void describe(QWidget* control, const QString& description)
+{
+    Teller::of(control)->describe(description);
 }
 
 void speakByItself(QWidget* control)

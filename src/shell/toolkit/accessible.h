@@ -33,10 +33,19 @@ void speakWithRole(QWidget* control, QAccessible::Role role);
 void speakAsList(QComboBox* list);
 
 // Says `text` to a screen reader at once, wherever the focus is: `window` shows a notification
-// that has no look of its own, for announcementShownMs, long enough for a screen reader to read
-// it, and then hides it. For what changes in front of the learner without the focus moving,
-// where a screen reader would not tell of a changed name.
+// that has no look of its own, in a status bar, so that a screen reader reads the words alone,
+// for announcementShownMs, long enough for a screen reader to read it, and then hides it. For
+// what changes in front of the learner without the focus moving, where a screen reader would
+// not tell of a changed name.
 void announce(QWidget* window, const QString& text);
+
+// `control`, which the focus is about to come to, says `text` with its name as the focus
+// arrives: its description is the text until announcementShownMs have passed, then its own.
+void tell(QWidget* control, const QString& text);
+
+// The description `control` has of its own (what it stands for now besides its name); while it
+// tells something, its own description comes back after that.
+void describe(QWidget* control, const QString& description);
 inline constexpr int announcementShownMs = 2000;
 
 // A control that tells a screen reader itself what it is (a picture box, spoken by the meaning

@@ -87,7 +87,7 @@ TextBox::~TextBox() { delete lineScroll_; }
 
 QString TextBox::text() const { return text_; }
 
-void TextBox::setText(const QString& text)
+void TextBox::setText(const QString& text, Heard heard)
 {
     if (text == text_)
         return;
@@ -104,7 +104,8 @@ void TextBox::setText(const QString& text)
     replacingText_ = false;
     resynchronise();
     if (text_ != before) {
-        tellTextChanged(this, 0, before, text_);
+        if (heard == Heard::AsChange)
+            tellTextChanged(this, 0, before, text_);
         reportChange();
     }
 }

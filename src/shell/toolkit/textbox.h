@@ -44,7 +44,10 @@ public:
     ~TextBox() override;
 
     QString text() const;
-    void setText(const QString& text);
+    // How a screen reader learns of a new text: told the change, or from the window's own words
+    // (a new item it announces), so that the bare change is not heard besides them.
+    enum class Heard { AsChange, InWindowsWords };
+    void setText(const QString& text, Heard heard = Heard::AsChange);
 
     // A box that is a piece of a text is spoken by its text; any other box by the purpose the
     // window names it with (setAccessibleName).
