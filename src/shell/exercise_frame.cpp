@@ -226,6 +226,7 @@ void ExerciseWindow::showStepMessage(const Message& message) const
 
 void ExerciseWindow::present(const OutcomeCore& step, const OwnStages& own)
 {
+    forgetTold(this);
     if (own.underMessage)
         own.underMessage();
     if (nextBeforeMessage_ && step.nextEnabled)

@@ -7,6 +7,7 @@
 #include "toolkit/message_style.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QString>
 
 // The words of what the exercises show for a step of their runs: the captions of the buttons they
@@ -35,6 +36,12 @@ inline QString nextCaption() { return ExerciseWords::tr("&Next"); }
 inline QString plusCaption() { return ExerciseWords::tr("&Plus"); }
 //: Button that shows the legend of the accented letters, 49 px wide. Keep an access key (&).
 inline QString charCaption() { return ExerciseWords::tr("&Char"); }
+// The access key of a caption as a screen reader names it: "Alt+S" for "&Start".
+inline QString accessKeyOf(const QString& caption)
+{
+    return QKeySequence::mnemonic(caption).toString(QKeySequence::NativeText);
+}
+
 //: Spoken when Char hides the legend of the accented-letter keys.
 inline QString legendHidden() { return ExerciseWords::tr("Legend of the keys hidden."); }
 //: Label before the numbered buttons, 129 px wide, one line.

@@ -103,7 +103,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("before"); // what the learner has done already
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("heard");
-        const QString d2Gap1 = u"Gap 1: most Budapesten gap Egy szép kis lakást"_s;
+        const QString d2Gap1 = u"Gap 1: (Én) most Budapesten gap Egy szép kis lakást"_s;
         const QString d2Gap2 = u"Gap 2: Egy szép kis lakást gap A rádióban"_s;
         // Typed first, so that the step is the Enter alone: each accented letter typed is heard.
         QStringList lastTyped{u"start"_s};
@@ -132,14 +132,18 @@ private Q_SLOTS:
             << u"d2"_s << QStringList{u"start"_s} << u"wrong"_s << QStringList{};
         QTest::newRow("Solution: the box alone")
             << u"d2"_s << QStringList{u"start"_s} << u"solution"_s << QStringList{};
+        // Start says the subject chosen, how to begin and how to choose again.
+        const auto chosen = [](const QString& subject) {
+            return u"focus Start / Subject: "_s + subject +
+                   u". Start (Alt+S) begins. Shift+Tab from gap 1 goes to the subject list; "
+                   u"Alt+Down opens it."_s;
+        };
         QTest::newRow("a subject chosen from the open list")
-            << u"d2"_s << QStringList{} << u"choose ti"_s
-            << QStringList{u"focus Start / Subject: ti"_s};
+            << u"d2"_s << QStringList{} << u"choose ti"_s << QStringList{chosen(u"ti"_s)};
         QTest::newRow("a subject the list reports twice")
-            << u"d2"_s << QStringList{} << u"choose-twice mi"_s
-            << QStringList{u"focus Start / Subject: mi"_s};
+            << u"d2"_s << QStringList{} << u"choose-twice mi"_s << QStringList{chosen(u"mi"_s)};
         QTest::newRow("a subject chosen by Down on the closed list")
-            << u"d2"_s << QStringList{} << u"down"_s << QStringList{u"focus Start / Subject: te"_s};
+            << u"d2"_s << QStringList{} << u"down"_s << QStringList{chosen(u"te"_s)};
         QTest::newRow("the last gap right")
             << u"d2"_s << lastTyped << u"enter"_s
             << QStringList{u"focus Restart / Gap 9 right: üdvözlöm."_s};
@@ -148,8 +152,7 @@ private Q_SLOTS:
             << QStringList{u"focus Gap 2: a barátaikat vacsorára. Laci jól gap és nagyon / Gap 1 "
                            u"right: meghívják."_s};
         QTest::newRow("d3 a subject chosen by Down on the closed list")
-            << u"d3"_s << QStringList{} << u"down"_s
-            << QStringList{u"focus Start / Subject: Laci és én"_s};
+            << u"d3"_s << QStringList{} << u"down"_s << QStringList{chosen(u"Laci és én"_s)};
     }
     void eachStepIsHeardOnce()
     {
@@ -177,8 +180,14 @@ private Q_SLOTS:
                 said << spoken(d.gap(i), QAccessible::Description);
             return said;
         };
-        QCOMPARE(descriptions(),
-                 (QStringList{u"not started"_s, u"not started"_s, u"not started"_s}));
+        // Gap 1, where the focus comes as the window opens, says first who the text is about and
+        // how to begin; once that has been read, it waits for Start like the others.
+        QCOMPARE(descriptions().constFirst(),
+                 u"Subject: Laci és Kati. Start (Alt+S) begins. Shift+Tab from gap 1 goes to the "
+                 u"subject list; Alt+Down opens it."_s);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            descriptions(), (QStringList{u"not started"_s, u"not started"_s, u"not started"_s}),
+            zelmo::announcementShownMs + 3000);
         d.start();
         QCOMPARE(descriptions(), (QStringList{QString(), QString(), QString()}));
         d.answerFocused();

@@ -287,8 +287,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("gap");
         QTest::addColumn<QString>("name");
-        QTest::newRow("d2 first") << u"d2"_s << 0
-                                  << u"Gap 1: most Budapesten gap Egy szép kis lakást"_s;
+        QTest::newRow("d2 first, from the subject")
+            << u"d2"_s << 0 << u"Gap 1: Én most Budapesten gap Egy szép kis lakást"_s;
         QTest::newRow("d2 between two full stops")
             << u"d2"_s << 1 << u"Gap 2: Egy szép kis lakást gap A rádióban"_s;
         QTest::newRow("d2 first in its row") << u"d2"_s << 2 << u"Gap 3: A rádióban gap Már jól"_s;

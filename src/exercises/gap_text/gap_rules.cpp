@@ -113,8 +113,12 @@ QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int 
     QStringList spoken;
     if (at != boxes.end()) {
         const std::size_t index = std::size_t(at - boxes.begin());
-        if (index > 0)
-            spoken << said(index - 1);
+        // The first gap is read from the beginning of the text, so that it says who the subject
+        // is; any other gap from the piece before it.
+        const bool first =
+            std::none_of(boxes.begin(), at, [](const Box& box) { return box.gap >= 0; });
+        for (std::size_t before = first ? 0 : index - 1; index > 0 && before < index; ++before)
+            spoken << said(before);
         spoken << names.gap;
         if (index + 1 < boxes.size())
             spoken << said(index + 1);

@@ -35,7 +35,8 @@ struct GapNameWords {
 };
 
 // What a screen reader calls gap `gap` (from 0): "Gap 3: <text before> gap <text after>", with the
-// pieces beside it as the text reads, rows from the top and each row from the left, and "gap"
+// pieces beside it as the text reads (the first gap with all the text before it, which names the
+// subject), rows from the top and each row from the left, and "gap"
 // for this gap and any gap beside it. A word divided at a line end is said whole; a punctuation
 // mark that stands on its own beside the gap is left out. `pieceTexts` are what the pieces show
 // now, by piece number.

@@ -111,7 +111,8 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
         makeDropDown(area, u"Combo1"_s, texts::subjectList(), look.comboPlace, font(), 0x0000C000);
     onChoose(subjectList_, [this] {
         const QString item = subjectList_->currentText();
-        presentStep(run_.chooseSubject(item), texts::subjectChosen(item));
+        presentStep(run_.chooseSubject(item),
+                    texts::subjectAndBeginning(item, accessKeyOf(startCaption())));
     });
 
     const FrameLines& f = look.frame;
@@ -188,6 +189,10 @@ void GapTextWindow::load()
     for (TextBox* gap : gaps_)
         gap->setLocked(true);
     presentStep(run_.load());
+    // The focus comes to gap 1 as the window shows: it says who the text is about and how to
+    // begin.
+    tell(gaps_.front(),
+         texts::subjectAndBeginning(subjectList_->currentText(), accessKeyOf(startCaption())));
 }
 
 void GapTextWindow::presentFocusMove(const OutcomeCore& step)

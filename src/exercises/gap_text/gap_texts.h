@@ -52,7 +52,16 @@ inline QString gapAlreadyRight(int gap, const QString& form)
     return Words::tr("Gap %1 already right: %2.").arg(QString::number(gap + 1), form);
 }
 //: Spoken when a subject is chosen; %1 is the subject, in Hungarian.
-inline QString subjectChosen(const QString& item) { return Words::tr("Subject: %1").arg(item); }
+// Said as the window opens, in the first gap, and with Start once a subject is chosen: who the
+// text is about, how to begin and how to reach the list.
+inline QString subjectAndBeginning(const QString& item, const QString& startKey)
+{
+    //: Spoken as a gap text opens and after a subject is chosen; %1 is the Hungarian subject, %2
+    //: the access key of Start (Alt+S).
+    return Words::tr("Subject: %1. Start (%2) begins. Shift+Tab from gap 1 goes to the subject "
+                     "list; Alt+Down opens it.")
+        .arg(item, startKey);
+}
 // A gap opened where the focus already is: its name, then what it holds.
 inline QString gapOpened(const QString& name, const QString& text)
 {

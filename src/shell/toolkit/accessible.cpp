@@ -306,11 +306,11 @@ public:
             control_->setAccessibleDescription(description);
     }
 
-private:
     static constexpr char name[] = "zelmoTeller";
 
     void finish()
     {
+        timer_.stop();
         if (control_->accessibleDescription() != own_)
             control_->setAccessibleDescription(own_);
     }
@@ -365,6 +365,14 @@ void tell(QWidget* control, const QString& text) { Teller::of(control)->tell(tex
 void describe(QWidget* control, const QString& description)
 {
     Teller::of(control)->describe(description);
+}
+
+void forgetTold(QWidget* window)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    for (QObject* teller : window->findChildren<QObject*>(QLatin1String(Teller::name)))
+        if (teller->parent() != focused)
+            static_cast<Teller*>(teller)->finish();
 }
 
 void speakByItself(QWidget* control)

@@ -43,6 +43,10 @@ void announce(QWidget* window, const QString& text);
 // arrives: its description is the text until announcementShownMs have passed, then its own.
 void tell(QWidget* control, const QString& text);
 
+// What the controls of `window` tell goes at once, but for the control with the focus, which the
+// screen reader is reading: a new step has made it old.
+void forgetTold(QWidget* window);
+
 // The description `control` has of its own (what it stands for now besides its name); while it
 // tells something, its own description comes back after that.
 void describe(QWidget* control, const QString& description);
