@@ -8,13 +8,16 @@
 #include "shared.h"
 #include "toolkit/accessible.h"
 #include "toolkit/controls.h"
+#include "toolkit/dispatch.h"
 #include "toolkit/forms.h"
 #include "toolkit/messages.h"
 #include "toolkit/units.h"
 #include "toolkit/window_system.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QShortcut>
 #include <algorithm>
 #include <utility>
 
@@ -115,6 +118,12 @@ ExerciseWindow::ExerciseWindow(const Exercise& exercise, const ExerciseLayout& l
     // After the shared controls, before the exercise's own: the order in which they stand in the
     // window, for the stacking and for a screen reader.
     buildRunButtons(area, layout);
+
+    // Escape: back to where the answer waits, from wherever the focus has gone.
+    auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    back->setObjectName(QStringLiteral("zelmoBackToAnswer"));
+    connect(back, &QShortcut::activated, this,
+            [this] { runHandler(this, [this] { returnToAnswer(); }); });
 
     focusReasons_ = std::make_unique<FocusReasons>();
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
@@ -260,6 +269,33 @@ void ExerciseWindow::present(const OutcomeCore& step, const OwnStages& own)
         startButton_->setEnabled(false);
     if (own.goingOff)
         own.goingOff();
+    sayWayBack(step);
+}
+
+ExerciseWindow::AnswerPlace ExerciseWindow::answerPlace() const
+{
+    // Start is off while a run goes on.
+    if (startButton_->isEnabled())
+        return {};
+    return {answerEntry(), answerBoxPlace()};
+}
+
+void ExerciseWindow::returnToAnswer()
+{
+    const AnswerPlace place = answerPlace();
+    if (!place.name.isEmpty())
+        presentFocusMove(place.step);
+}
+
+void ExerciseWindow::sayWayBack(const OutcomeCore& step)
+{
+    if (step.message.kind == Message::Kind::None || step.focus != Focus::Stay)
+        return;
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != this || !qobject_cast<const QAbstractButton*>(focused))
+        return;
+    if (const AnswerPlace place = answerPlace(); !place.name.isEmpty())
+        say(wayBackToAnswer(place.name), nullptr);
 }
 
 void ExerciseWindow::load()

@@ -110,6 +110,16 @@ protected:
     // gap, if one is open.
     virtual OutcomeCore answerEntry() const { return focusOnly<OutcomeCore>(Focus::Entry); }
 
+    // Where an answer waits now, which Escape returns to from any control of the window: the step
+    // that moves the keyboard there and how the place is said ("The answer box", "Gap 3"); no name
+    // where nothing waits for an answer. An exercise with one answer box has it there while a run
+    // goes on.
+    struct AnswerPlace {
+        OutcomeCore step;
+        QString name;
+    };
+    virtual AnswerPlace answerPlace() const;
+
     // Shows a step that only moves the keyboard. A window that tells a screen reader more of a
     // move than the frame does shows it as one of its own steps.
     virtual void presentFocusMove(const OutcomeCore& step) { present(step); }
@@ -174,6 +184,9 @@ private:
     void showStepMessage(const Message& message) const;
     void toggleLegend();
     void focusAnswerEntry();
+    void returnToAnswer();
+    // After a box that leaves the focus on a button, says where the answer waits and the key back.
+    void sayWayBack(const OutcomeCore& step);
 
     int number_;
     HelpKind help_;

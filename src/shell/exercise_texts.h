@@ -42,6 +42,15 @@ inline QString accessKeyOf(const QString& caption)
     return QKeySequence::mnemonic(caption).toString(QKeySequence::NativeText);
 }
 
+//: Spoken: where the answer of exercises 1 and 4 goes.
+inline QString answerBoxPlace() { return ExerciseWords::tr("The answer box"); }
+//: Spoken after a message box that leaves the focus on a button; %1 is "The answer box" or
+//: "Gap 3". Escape is the key that returns there.
+inline QString wayBackToAnswer(const QString& place)
+{
+    return ExerciseWords::tr("%1 waits for the answer: Escape returns there.").arg(place);
+}
+
 //: Spoken when Char hides the legend of the accented-letter keys.
 inline QString legendHidden() { return ExerciseWords::tr("Legend of the keys hidden."); }
 //: Label before the numbered buttons, 129 px wide, one line.

@@ -50,7 +50,8 @@ QStringList heardOf(SpokenEvents& heard, const std::function<void()>& step)
 // Does one thing of what a learner does: "start" (a click), "alt+s", "answer" (the focused gap
 // retyped right, then Enter), "wrong" (retyped wrong, then Enter), "retype TEXT", "enter",
 // "tab", "click N" (gap N), "choose ITEM" (from the open list), "choose-twice ITEM" (the choice
-// reported twice), "down" (on the closed list, which has the focus), "solution".
+// reported twice), "down" (on the closed list, which has the focus), "solution", "alt+h" (Help
+// by its access key), "escape".
 void act(GapDriver& d, const QString& action)
 {
     const QString verb = action.section(u' ', 0, 0);
@@ -86,7 +87,13 @@ void act(GapDriver& d, const QString& action)
         settle();
     } else if (verb == u"solution")
         d.click(u"Command4"_s);
-    else
+    else if (verb == u"alt+h") {
+        QTest::keyClick(d.focus(), Qt::Key_H, Qt::AltModifier);
+        settle();
+    } else if (verb == u"escape") {
+        QTest::keyClick(d.focus(), Qt::Key_Escape);
+        settle();
+    } else
         QFAIL(qPrintable(u"unknown action "_s + action));
 }
 
@@ -151,6 +158,18 @@ private Q_SLOTS:
             << u"d3"_s << QStringList{u"start"_s, u"retype meghívják"_s} << u"enter"_s
             << QStringList{u"focus Gap 2: a barátaikat vacsorára. Laci jól gap és nagyon / Gap 1 "
                            u"right: meghívják."_s};
+        // Help's box leaves the focus on Help: the learner hears where the open gap is, and
+        // Escape goes there.
+        const QStringList secondOpen{u"start"_s, u"retype meghívják"_s, u"enter"_s, u"click 0"_s};
+        QTest::newRow("d3 Help from a gap already right")
+            << u"d3"_s << secondOpen << u"alt+h"_s
+            << QStringList{u"focus Help"_s,
+                           u"announced Gap 2 waits for the answer: Escape returns there."_s};
+        QTest::newRow("d3 Escape back to the open gap")
+            << u"d3"_s << (secondOpen + QStringList{u"alt+h"_s}) << u"escape"_s
+            << QStringList{u"focus Gap 2: a barátaikat vacsorára. Laci jól gap és nagyon"_s};
+        QTest::newRow("d3 Escape before Start goes nowhere")
+            << u"d3"_s << QStringList{u"alt+h"_s} << u"escape"_s << QStringList{};
         QTest::newRow("d3 a subject chosen by Down on the closed list")
             << u"d3"_s << QStringList{} << u"down"_s << QStringList{chosen(u"Laci és én"_s)};
     }

@@ -205,6 +205,16 @@ GapTextOutcome GapTextRun::answerEntry() const
     return outcome;
 }
 
+int GapTextRun::openGap() const
+{
+    if (gapOpen(gapIndex_))
+        return gapIndex_;
+    for (int gap = 0; gap <= lastGap_; ++gap)
+        if (gapOpen(gap))
+            return gap;
+    return -1;
+}
+
 void GapTextRun::focusCurrentGap(GapTextOutcome& outcome) const { focusGap(gapIndex_, outcome); }
 
 void GapTextRun::focusGap(int index, GapTextOutcome& outcome) const

@@ -64,6 +64,9 @@ public:
     GapTextOutcome help();
     // Where the keyboard goes back to after "&Char": the current gap, if it is open.
     GapTextOutcome answerEntry() const;
+    // The gap an answer can go to now: the current one if it is open, else the first open one;
+    // -1 where none is open.
+    int openGap() const;
 
     // The run's state, read only.
     int gapIndex() const { return gapIndex_; }

@@ -203,6 +203,14 @@ void GapTextWindow::presentFocusMove(const OutcomeCore& step)
     presentStep(move);
 }
 
+ExerciseWindow::AnswerPlace GapTextWindow::answerPlace() const
+{
+    const int gap = run_.openGap();
+    if (gap < 0)
+        return {};
+    return {focusOnly<OutcomeCore>(Focus::Entry, gap), texts::gapPlace(gap)};
+}
+
 void GapTextWindow::focusEntry(int entry, bool afresh)
 {
     Q_UNUSED(afresh); // the gap that gets the focus always comes from another control

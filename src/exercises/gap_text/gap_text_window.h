@@ -76,6 +76,7 @@ protected:
     // The current gap while it is open, shown as the window's own steps are.
     OutcomeCore answerEntry() const override { return run_.answerEntry(); }
     void presentFocusMove(const OutcomeCore& step) override;
+    AnswerPlace answerPlace() const override;
     void focusEntry(int entry, bool afresh) override;
 
 private:

@@ -52,6 +52,9 @@ inline QString gapAlreadyRight(int gap, const QString& form)
     return Words::tr("Gap %1 already right: %2.").arg(QString::number(gap + 1), form);
 }
 //: Spoken when a subject is chosen; %1 is the subject, in Hungarian.
+//: Spoken: the open gap an answer goes to; %1 is its number.
+inline QString gapPlace(int gap) { return Words::tr("Gap %1").arg(gap + 1); }
+
 // Said as the window opens, in the first gap, and with Start once a subject is chosen: who the
 // text is about, how to begin and how to reach the list.
 inline QString subjectAndBeginning(const QString& item, const QString& startKey)
