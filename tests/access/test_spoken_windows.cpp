@@ -287,17 +287,20 @@ private Q_SLOTS:
         QTest::newRow("d1 wrong")
             << u"d1"_s << QStringList{u"key space"_s} << u"wrong"_s << QStringList{} << QString()
             << u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s;
+        const QString plusWords = u"The run starts again with the extended verb list; the log is "
+                                  u"cleared. Counters shown: Helyes, Hiba."_s;
         QTest::newRow("d1 Plus")
             << u"d1"_s << QStringList{u"focus Command9"_s} << u"key space"_s
-            << QStringList{u"Extended verb list. Counters shown: Helyes, Hiba."_s} << u"Start"_s
-            << QString();
+            << QStringList{plusWords} << u"Start"_s << QString();
         QTest::newRow("d1 Plus, the focus on Start")
-            << u"d1"_s << QStringList{} << u"key alt+p"_s
-            << QStringList{u"Extended verb list. Counters shown: Helyes, Hiba."_s} << QString()
+            << u"d1"_s << QStringList{} << u"key alt+p"_s << QStringList{plusWords} << QString()
             << QString();
         QTest::newRow("d1 person chosen")
             << u"d1"_s << QStringList{u"focus Command10"_s} << u"key space"_s
             << QStringList{u"Person: te"_s} << u"Start"_s << QString();
+        QTest::newRow("d1 person chosen after Plus")
+            << u"d1"_s << QStringList{u"click Command9"_s, u"focus Command10"_s} << u"key space"_s
+            << QStringList{u"Person: te Standard verb list again."_s} << u"Start"_s << QString();
         QTest::newRow("d1 all persons chosen")
             << u"d1"_s << QStringList{u"click Command14"_s, u"focus Command5"_s} << u"key space"_s
             << QStringList{u"Person: all persons mixed"_s} << u"Start"_s << QString();
@@ -317,8 +320,9 @@ private Q_SLOTS:
                u"Rechtschreibung."_s;
         QTest::newRow("d1 Plus by its German key")
             << u"d1@de"_s << QStringList{} << u"key alt+p"_s
-            << QStringList{u"Erweiterte Verbliste. Angezeigte Zähler: Helyes, Hiba."_s} << QString()
-            << QString();
+            << QStringList{u"Der Durchgang beginnt neu mit der erweiterten Verbliste; das Protokoll "
+                           u"ist geleert. Angezeigte Zähler: Helyes, Hiba."_s}
+            << QString() << QString();
     }
     void eventsAreHeard()
     {
@@ -348,23 +352,40 @@ private Q_SLOTS:
         QCOMPARE(messages->boxes.empty() ? QString() : messages->last().text, box);
     }
 
-    // Each choice button of exercise 1 is spoken by its caption and described by its person.
+    // Each choice button of exercise 1 is spoken by its caption and described by its person, the
+    // one in force (greyed out) as chosen; the window and Start, where the focus comes as it
+    // opens, say the choice in force and the verb list.
     void theChoicesSayTheirPersons()
     {
         Form* d1 = openWindow(u"d1"_s);
-        const std::pair<const char*, QString> described[] = {
+        const auto described = [&](const char* name) {
+            return QAccessible::queryAccessibleInterface(control(d1, QLatin1String(name)))
+                ->text(QAccessible::Description);
+        };
+        const QString mode = u"Chosen: all persons mixed; standard verb list."_s;
+        QCOMPARE(d1->accessibleDescription(), mode);
+        QCOMPARE(described("Command1"), mode);
+        QCOMPARE(described("Command5"), u"all persons mixed, chosen"_s);
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command9"_s), Qt::LeftButton); // Plus
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command13"_s), Qt::LeftButton); // 1c
+        settle();
+        QCOMPARE(d1->accessibleDescription(),
+                 u"Chosen: ő, third person singular; standard verb list."_s);
+        QCOMPARE(described("Command13"), u"ő, third person singular, chosen"_s);
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command5"_s), Qt::LeftButton); // 1a-f
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command9"_s), Qt::LeftButton); // Plus
+        settle();
+        QCOMPARE(d1->accessibleDescription(), u"Chosen: all persons mixed; extended verb list."_s);
+        const std::pair<const char*, QString> persons[] = {
             {"Command6", u"én, first person singular"_s},
             {"Command10", u"te, second person singular"_s},
             {"Command13", u"ő, third person singular"_s},
             {"Command14", u"mi, first person plural"_s},
             {"Command16", u"ti, second person plural"_s},
             {"Command17", u"ők, third person plural"_s},
-            {"Command5", u"all persons mixed"_s}};
-        for (const auto& [name, person] : described) {
-            QAccessibleInterface* button =
-                QAccessible::queryAccessibleInterface(control(d1, QLatin1String(name)));
-            QCOMPARE(button->text(QAccessible::Description), person);
-        }
+            {"Command5", u"all persons mixed, chosen"_s}};
+        for (const auto& [name, person] : persons)
+            QCOMPARE(described(name), person);
     }
 
     // An announcement is heard as it appears, then goes: a review of the window finds no words

@@ -151,12 +151,38 @@ inline QString chosen(int person)
         .arg(person == 0 ? allPersons() : QString::fromUtf16(choices[std::size_t(person)].pronoun));
 }
 
-// Plus: the verb list it switched to and the counters it shows.
+// Plus: the run starts again with the extended verb list, the log cleared, and the counters show.
 inline QString plusChosen()
 {
     //: Spoken after Plus; %1 and %2 are the Hungarian captions of the counters, Helyes and Hiba.
-    return Words::tr("Extended verb list. Counters shown: %1, %2.")
+    return Words::tr("The run starts again with the extended verb list; the log is cleared. "
+                     "Counters shown: %1, %2.")
         .arg(rightCaption.chopped(1), errorCaption.chopped(1));
+}
+
+// A person chosen after Plus brings the standard verb list back.
+//: Spoken after "Person: te" when the extended verb list was in force.
+inline QString standardListBack() { return Words::tr("Standard verb list again."); }
+
+// The choice in force, as the window opens and on the window: "Chosen: te, second person
+// singular; standard verb list."
+inline QString mode(int person, bool extended)
+{
+    //: Spoken as exercise 1 opens; %1 is the person chosen (or "all persons mixed"), %2 the
+    //: verb list.
+    return Words::tr("Chosen: %1; %2.")
+        .arg(choiceDescription(person),
+             //: The verb list of exercise 1 in force, after "Chosen: ...;".
+             extended ? Words::tr("extended verb list")
+                      //: The verb list of exercise 1 in force, after "Chosen: ...;".
+                      : Words::tr("standard verb list"));
+}
+
+// The greyed-out button of the choice in force.
+inline QString chosenDescription(int person)
+{
+    //: Spoken description of the person button chosen (greyed out); %1 is its person.
+    return Words::tr("%1, chosen").arg(choiceDescription(person));
 }
 
 // A counter it changed, where the counters show: "Helyes: 3."

@@ -137,6 +137,7 @@ void D1Window::buildControls()
     onClick(plusButton_, [this] {
         presentStep(run_.plus());
         announce(this, texts::plusChosen());
+        showMode();
     });
 
     buildCounters(area);
@@ -168,10 +169,13 @@ void D1Window::buildChoices(QWidget* area)
     for (const Choice& choice : choices_) {
         const int person = choice.person;
         // Spoken "1a" as shown, described by its person.
-        choice.button->setAccessibleDescription(texts::choiceDescription(person));
+        describe(choice.button, texts::choiceDescription(person));
         onClick(choice.button, [this, person] {
+            const bool wasExtended = extendedList();
             presentStep(run_.choose(person));
-            announce(this, texts::chosen(person));
+            announce(this, wasExtended ? texts::chosen(person) + u' ' + texts::standardListBack()
+                                       : texts::chosen(person));
+            showMode();
         });
     }
 }
@@ -217,9 +221,29 @@ void D1Window::load()
     ExerciseWindow::load();
     showWindow();
     presentStep(run_.load());
+    showMode();
+    // Start, where the focus comes as the window opens, says the choice in force.
+    tell(startButton(), accessibleDescription());
 }
 
-void D1Window::openedFromMenu() { presentStep(run_.allPersons()); }
+void D1Window::openedFromMenu()
+{
+    presentStep(run_.allPersons());
+    showMode();
+    tell(startButton(), accessibleDescription());
+}
+
+bool D1Window::extendedList() const { return plusButton_->isHidden(); }
+
+void D1Window::showMode()
+{
+    // The choice in force, on the window and on its greyed-out button; the other buttons say
+    // their persons.
+    setAccessibleDescription(texts::mode(chosen_, extendedList()));
+    for (const Choice& choice : choices_)
+        describe(choice.button, choice.person == chosen_ ? texts::chosenDescription(choice.person)
+                                                         : texts::choiceDescription(choice.person));
+}
 
 void D1Window::setHeading(const QString& text)
 {
@@ -346,10 +370,12 @@ void D1Window::showComingOn(const conjugation::Outcome& outcome)
 void D1Window::showGoingOff(const conjugation::Outcome& outcome)
 {
     // The focus has moved before anything it may stand on goes off or away.
-    if (outcome.chosen)
+    if (outcome.chosen) {
+        chosen_ = *outcome.chosen;
         for (const Choice& choice : choices_)
             if (choice.person == *outcome.chosen)
                 choice.button->setEnabled(false);
+    }
     if (outcome.plusOffered == false) {
         plusInvitation_->setVisible(false);
         plusButton_->setVisible(false);

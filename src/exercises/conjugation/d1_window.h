@@ -57,9 +57,13 @@ private:
     void announceStep(const conjugation::Outcome& outcome, bool answerKeepsFocus);
     void setHeading(const QString& text);
     void speakAnswerBox();
+    // The extended verb list is in force (Plus has gone), and the choice with it.
+    bool extendedList() const;
+    void showMode();
 
     conjugation::ConjugationRun run_;
     std::vector<Choice> choices_;
+    int chosen_ = 0; // the person of the choice in force (0: all persons mixed)
 
     // The controls, by role, besides the frame's (Start Command1, Solution Command4, Help
     // Command12); each keeps its stored name as its objectName.
