@@ -33,7 +33,10 @@ QStringList heardOf(SpokenEvents& heard, const std::function<void()>& step)
     step();
     QWidget* after = QApplication::focusWidget();
     QStringList said;
-    if (after && after != before && heard.sent(QAccessible::Focus, after)) {
+    // The focus is heard where it comes to a control, or to the new node a control is read
+    // again through.
+    const bool readAgain = heard.sent(QAccessible::ObjectCreated, after);
+    if (after && (after != before || readAgain) && heard.sent(QAccessible::Focus, after)) {
         const QString described = spoken(after, QAccessible::Description);
         said << u"focus "_s + spoken(after, QAccessible::Name) +
                     (described.isEmpty() ? QString() : u" / "_s + described);
@@ -126,9 +129,10 @@ private Q_SLOTS:
         QTest::newRow("right, and on to the next gap")
             << u"d2"_s << QStringList{u"start"_s} << u"answer"_s
             << QStringList{u"focus "_s + d2Gap2 + u" / Gap 1 right: lakom."_s};
+        // Accepted where the focus stays, the gap is read again: read only, with the words.
         QTest::newRow("right where the focus stays")
             << u"d2"_s << QStringList{u"choose Anna"_s, u"start"_s, u"click 1"_s} << u"enter"_s
-            << QStringList{u"announced Gap 2 right: bérel."_s};
+            << QStringList{u"focus "_s + d2Gap2 + u" / Gap 2 right: bérel."_s};
         QTest::newRow("Enter in a gap already right")
             << u"d2"_s << QStringList{u"choose Anna"_s, u"start"_s, u"click 1"_s, u"enter"_s}
             << u"enter"_s << QStringList{u"announced Gap 2 already right: bérel."_s};
@@ -219,6 +223,29 @@ private Q_SLOTS:
         d.choose(u"Kati és én"_s);
         QCOMPARE(descriptions(),
                  (QStringList{u"not started"_s, u"not started"_s, u"not started"_s}));
+    }
+
+    // A gap accepted while it keeps the focus is read again through a new node, which says that
+    // it is read only now and right.
+    void anAcceptedGapIsReadAgainWhereItStays()
+    {
+        SpokenEvents events;
+        GapDriver d(u"d2"_s);
+        for (const QString& done : {u"choose Anna"_s, u"start"_s, u"click 1"_s})
+            act(d, done);
+        QAccessibleInterface* before = QAccessible::queryAccessibleInterface(d.gap(1));
+        QVERIFY(!before->state().readOnly);
+        const QAccessible::Id open = QAccessible::uniqueId(before);
+        events.clear();
+        d.enter();
+        QCOMPARE(d.focus(), d.gap(1));
+        QAccessibleInterface* after = QAccessible::queryAccessibleInterface(d.gap(1));
+        QVERIFY(QAccessible::uniqueId(after) != open);
+        QVERIFY(after->state().readOnly);
+        QVERIFY(events.sent(QAccessible::Focus, d.gap(1)));
+        QCOMPARE(after->text(QAccessible::Description), u"Gap 2 right: bérel."_s);
+        QTRY_COMPARE_WITH_TIMEOUT(after->text(QAccessible::Description), u"right"_s,
+                                  zelmo::announcementShownMs + 3000);
     }
 
     // The list is named by what it chooses, its chosen item is its value, and what drops down is

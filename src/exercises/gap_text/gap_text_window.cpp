@@ -234,30 +234,45 @@ void GapTextWindow::presentStep(const GapTextOutcome& step, QString words)
     if (words.isEmpty())
         words = wordsOf(step);
     QWidget* destination = destinationOf(step);
-    bool told = false;
+    const QWidget* heardWith = nullptr;
     present(step, {.underMessage = [&] { showPiecesAndGaps(step); },
                    .comingOn =
                        [&] {
                            describeControls();
+                           auto* focused = qobject_cast<TextBox*>(QApplication::focusWidget());
                            // A control the focus comes to is heard whole as it arrives, the step's
                            // words with it: words announced beside the move would cut it short.
-                           if (destination && destination != QApplication::focusWidget() &&
-                               !words.isEmpty()) {
+                           if (destination && destination != focused && !words.isEmpty()) {
                                tell(destination, words);
-                               told = true;
+                               heardWith = destination;
                            }
                            // The same words again where the focus already heard them (a
                            // choice the list reports twice) are not news.
                            if (destination && destination == QApplication::focusWidget() &&
                                destination->accessibleDescription() == words)
-                               told = true;
+                               heardWith = destination;
+                           // A gap accepted while it keeps the focus is read again, now read
+                           // only and right, with the step's words.
+                           if (focused && acceptedIn(step, focused) && !words.isEmpty()) {
+                               tell(focused, words);
+                               readAgain(focused);
+                               heardWith = focused;
+                           }
                        },
                    .goingOff =
                        [&] {
                            describeControls();
-                           say(words, told ? destination : nullptr);
+                           say(words, heardWith);
                            announceOpenedGap(step);
                        }});
+}
+
+bool GapTextWindow::acceptedIn(const GapTextOutcome& step, const TextBox* gap) const
+{
+    return std::any_of(
+        step.gaps.begin(), step.gaps.end(), [&](const GapTextOutcome::GapChange& change) {
+            return change.look == GapTextOutcome::Look::Solved && gapAt(change.gap) == gap;
+        });
 }
 
 void GapTextWindow::showPiecesAndGaps(const GapTextOutcome& step)

@@ -89,6 +89,8 @@ private:
     void showPiecesAndGaps(const GapTextOutcome& step);
     void showGap(const GapTextOutcome::GapChange& change);
     QString wordsOf(const GapTextOutcome& step) const;
+    // The step accepts `gap`.
+    bool acceptedIn(const GapTextOutcome& step, const TextBox* gap) const;
     QWidget* destinationOf(const GapTextOutcome& step) const;
     // Each gap says what stands now besides its name: a locked gap whether it waits for Start or
     // is right.

@@ -200,6 +200,20 @@ void respeak(QWidget* control)
     }
 }
 
+// A control is spoken through a new node, which a screen reader asks afresh: one it has read
+// before keeps, at the reader, the states it had then.
+void renewNode(QWidget* control)
+{
+    QAccessibleInterface* current = QAccessible::queryAccessibleInterface(control);
+    if (!current)
+        return;
+    QAccessibleEvent gone(control, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    QAccessibleEvent made(control, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
+}
+
 // A screen reader keeps what it has asked of a control, and learns of its showing but not of
 // its becoming visible: a control it saw hidden (in a window not yet shown, or hidden until a
 // step shows it) stays invisible to a review of the window. A control shown in a window is
@@ -224,11 +238,7 @@ private:
         if (!current || current->role() == QAccessible::Notification ||
             control->inherits("QComboBoxPrivateContainer"))
             return;
-        QAccessibleEvent gone(control, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-        QAccessibleEvent made(control, QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&made);
+        renewNode(control);
     }
 };
 
@@ -365,6 +375,15 @@ void tell(QWidget* control, const QString& text) { Teller::of(control)->tell(tex
 void describe(QWidget* control, const QString& description)
 {
     Teller::of(control)->describe(description);
+}
+
+void readAgain(QWidget* control)
+{
+    if (!QAccessible::isActive() || !control->hasFocus())
+        return;
+    renewNode(control);
+    QAccessibleEvent focus(control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void forgetTold(QWidget* window)

@@ -43,6 +43,11 @@ void announce(QWidget* window, const QString& text);
 // arrives: its description is the text until announcementShownMs have passed, then its own.
 void tell(QWidget* control, const QString& text);
 
+// `control`, which has the focus, is read again, whole, after a change of its states that a
+// screen reader is not told of (a box that became read-only): it is spoken through a new node,
+// which takes the focus.
+void readAgain(QWidget* control);
+
 // What the controls of `window` tell goes at once, but for the control with the focus, which the
 // screen reader is reading: a new step has made it old.
 void forgetTold(QWidget* window);
