@@ -113,6 +113,7 @@ ExerciseWindow::ExerciseWindow(const Exercise& exercise, const ExerciseLayout& l
     QMenu* mnuOptions = makeMenu(this, QStringLiteral("mnuOptions"), optionsMenu());
     onTopItem_ = makeMenuItem(mnuOptions, QStringLiteral("mnuOntop"), onTopItem());
     onTopItem_->setCheckable(true);
+    speakAsCheckItem(onTopItem_, notChecked());
     onClick(onTopItem_, [this] { toggleOnTop(this, onTopItem_); });
 
     // After the shared controls, before the exercise's own: the order in which they stand in the

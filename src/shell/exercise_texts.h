@@ -51,6 +51,9 @@ inline QString wayBackToAnswer(const QString& place)
     return ExerciseWords::tr("%1 waits for the answer: Escape returns there.").arg(place);
 }
 
+//: Spoken after the caption of On Top when it is not checked ("OnTop, not checked").
+inline QString notChecked() { return ExerciseWords::tr("not checked"); }
+
 //: Spoken when Char hides the legend of the accented-letter keys.
 inline QString legendHidden() { return ExerciseWords::tr("Legend of the keys hidden."); }
 //: Label before the numbered buttons, 129 px wide, one line.

@@ -21,6 +21,7 @@
 #include "support/window_test.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
@@ -289,9 +290,8 @@ private Q_SLOTS:
             << u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s;
         const QString plusWords = u"The run starts again with the extended verb list; the log is "
                                   u"cleared. Counters shown: Helyes, Hiba."_s;
-        QTest::newRow("d1 Plus")
-            << u"d1"_s << QStringList{u"focus Command9"_s} << u"key space"_s
-            << QStringList{plusWords} << u"Start"_s << QString();
+        QTest::newRow("d1 Plus") << u"d1"_s << QStringList{u"focus Command9"_s} << u"key space"_s
+                                 << QStringList{plusWords} << u"Start"_s << QString();
         QTest::newRow("d1 Plus, the focus on Start")
             << u"d1"_s << QStringList{} << u"key alt+p"_s << QStringList{plusWords} << QString()
             << QString();
@@ -320,7 +320,8 @@ private Q_SLOTS:
                u"Rechtschreibung."_s;
         QTest::newRow("d1 Plus by its German key")
             << u"d1@de"_s << QStringList{} << u"key alt+p"_s
-            << QStringList{u"Der Durchgang beginnt neu mit der erweiterten Verbliste; das Protokoll "
+            << QStringList{u"Der Durchgang beginnt neu mit der erweiterten Verbliste; das "
+                           u"Protokoll "
                            u"ist geleert. Angezeigte Zähler: Helyes, Hiba."_s}
             << QString() << QString();
     }
@@ -366,7 +367,7 @@ private Q_SLOTS:
         QCOMPARE(d1->accessibleDescription(), mode);
         QCOMPARE(described("Command1"), mode);
         QCOMPARE(described("Command5"), u"all persons mixed, chosen"_s);
-        QTest::mouseClick(control<QAbstractButton>(d1, u"Command9"_s), Qt::LeftButton); // Plus
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command9"_s), Qt::LeftButton);  // Plus
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command13"_s), Qt::LeftButton); // 1c
         settle();
         QCOMPARE(d1->accessibleDescription(),
@@ -386,6 +387,26 @@ private Q_SLOTS:
             {"Command5", u"all persons mixed, chosen"_s}};
         for (const auto& [name, person] : persons)
             QCOMPARE(described(name), person);
+    }
+
+    // On Top is heard checked, or not checked in its name, which follows the check mark.
+    void onTopSaysWhetherItIsChecked()
+    {
+        Form* d1 = openWindow(u"d1"_s);
+        auto* onTop = d1->findChild<QAction*>(u"mnuOntop"_s);
+        QVERIFY(onTop && onTop->isChecked());
+        SpokenEvents heard;
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(onTop);
+        QVERIFY(item->parent() && item->parent()->indexOfChild(item) >= 0);
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QCOMPARE(item->text(QAccessible::Name), u"OnTop"_s);
+        QVERIFY(item->state().checkable && item->state().checked);
+        onTop->trigger();
+        settle();
+        QVERIFY(!onTop->isChecked());
+        QCOMPARE(item->text(QAccessible::Name), u"OnTop, not checked"_s);
+        QVERIFY(!item->state().checked);
+        QVERIFY(heard.sent(QAccessible::NameChanged, onTop));
     }
 
     // An announcement is heard as it appears, then goes: a review of the window finds no words

@@ -24,8 +24,10 @@ EXERCISE = MENU + ": 4."
 
 
 def descendant(window, role, name):
+    # An unchecked item says so after its caption: "OnTop, not checked".
     return pyatspi.findDescendant(
-        window, lambda a: a is not None and a.getRoleName() == role and a.name == name)
+        window, lambda a: a is not None and a.getRoleName() == role
+        and (a.name == name or a.name.startswith(name + ", ")))
 
 
 def press(title, role, name):

@@ -7,9 +7,11 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -19,6 +21,7 @@ namespace {
 constexpr char roleProperty[] = "zelmoSpokenRole";
 constexpr char captionProperty[] = "zelmoCounterCaption";
 constexpr char listProperty[] = "zelmoSpokenList";
+constexpr char checkProperty[] = "zelmoSpokenCheckItem";
 
 QAccessible::Role roleOf(const QWidget* widget)
 {
@@ -175,8 +178,107 @@ public:
     }
 };
 
+// A menu item that can be checked. A screen reader says "checked" of a checked item, but of an
+// unchecked one nothing (Qt does not tell it that the item can be checked): that one says so in
+// its name.
+class SpokenCheckItem final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit SpokenCheckItem(QAction* item)
+        : item_(item)
+    {
+    }
+
+    bool isValid() const override { return item_ && menu(); }
+    QObject* object() const override { return item_; }
+    QWindow* window() const override { return menu() ? menu()->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return menu() ? QAccessible::queryAccessibleInterface(menu()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!item_)
+            return {};
+        if (kind == QAccessible::Name) {
+            const QString caption = QString(item_->text()).remove(u'&');
+            return item_->isChecked()
+                       ? caption
+                       : caption + QStringLiteral(", ") + item_->property(checkProperty).toString();
+        }
+        if (kind == QAccessible::Accelerator)
+            return QKeySequence::mnemonic(item_->text()).toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const QMenu* shown = menu();
+        if (!shown || !item_)
+            return {};
+        const QRect place = shown->actionGeometry(item_);
+        return QRect(shown->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const QMenu* shown = menu();
+        if (!item_ || !shown)
+            return state;
+        state.checkable = true;
+        state.checked = item_->isChecked();
+        state.disabled = !item_->isEnabled();
+        state.focusable = true;
+        state.focused = shown->activeAction() == item_;
+        state.invisible = !item_->isVisible() || !shown->isVisible();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+    void doAction(const QString& action) override
+    {
+        // Behind an open message box nothing is pressed.
+        if (item_ && item_->isEnabled() && !messageBoxOpen() &&
+            (action == pressAction() || action == toggleAction()))
+            QMetaObject::invokeMethod(
+                item_,
+                [item = item_] {
+                    if (item)
+                        item->trigger();
+                },
+                Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QMenu* menu() const
+    {
+        if (!item_)
+            return nullptr;
+        for (QObject* shown : item_->associatedObjects())
+            if (auto* list = qobject_cast<QMenu*>(shown))
+                return list;
+        return nullptr;
+    }
+
+    QPointer<QAction> item_;
+};
+
 QAccessibleInterface* spokenControlFactory(const QString&, QObject* object)
 {
+    if (auto* item = qobject_cast<QAction*>(object);
+        item && item->property(checkProperty).isValid())
+        return new SpokenCheckItem(item);
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
@@ -267,6 +369,24 @@ void speakWithRole(QWidget* control, QAccessible::Role role)
     useSpokenNames();
     control->setProperty(roleProperty, int(role));
     respeak(control);
+}
+
+void speakAsCheckItem(QAction* item, const QString& notChecked)
+{
+    useSpokenNames();
+    item->setProperty(checkProperty, notChecked);
+    // The name follows the check mark: a screen reader that keeps names hears it changed.
+    QObject::connect(item, &QAction::changed, item, [item] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent renamed(item, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    });
+    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(item);
+        current && !dynamic_cast<SpokenCheckItem*>(current)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+        QAccessible::queryAccessibleInterface(item);
+    }
 }
 
 void speakAsList(QComboBox* list)

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -27,6 +28,10 @@ void speakAsCounter(QLabel* count, const QLabel* caption);
 // The role a control is spoken with, for one whose class says otherwise (a frame that only
 // groups, a line that only decorates, a label that appears as a notification).
 void speakWithRole(QWidget* control, QAccessible::Role role);
+
+// A menu item that can be checked is heard checked or, with `notChecked` after its caption, not
+// checked.
+void speakAsCheckItem(QAction* item, const QString& notChecked);
 
 // A drop-down list whose only choices are its items is spoken by what it chooses (its accessible
 // name, "Subject"), then the chosen item as its value. makeDropDown calls it.
