@@ -177,9 +177,33 @@ falschen Option oder einem falschen Argument.
         <translation>Person: %1</translation>
     </message>
     <message>
-        <source>Extended verb list. Counters shown: %1, %2.</source>
+        <source>The run starts again with the extended verb list; the log is cleared. Counters shown: %1, %2.</source>
         <extracomment>Spoken after Plus; %1 and %2 are the Hungarian captions of the counters, Helyes and Hiba.</extracomment>
-        <translation>Erweiterte Verbliste. Angezeigte Zähler: %1, %2.</translation>
+        <translation>Der Durchgang beginnt neu mit der erweiterten Verbliste; das Protokoll ist geleert. Angezeigte Zähler: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Standard verb list again.</source>
+        <extracomment>Spoken after &quot;Person: te&quot; when the extended verb list was in force.</extracomment>
+        <translation>Wieder die Standard-Verbliste.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1; %2.</source>
+        <extracomment>Spoken as exercise 1 opens; %1 is the person chosen (or &quot;all persons mixed&quot;), %2 the verb list.</extracomment>
+        <translation>Gewählt: %1; %2.</translation>
+    </message>
+    <message>
+        <source>extended verb list</source>
+        <extracomment>The verb list of exercise 1 in force, after &quot;Chosen: ...;&quot;.</extracomment>
+        <translation>erweiterte Verbliste</translation>
+    </message>
+    <message>
+        <source>standard verb list</source>
+        <translation>Standard-Verbliste</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <extracomment>Spoken description of the person button chosen (greyed out); %1 is its person.</extracomment>
+        <translation>%1, gewählt</translation>
     </message>
 </context>
 <context>
@@ -248,6 +272,11 @@ falschen Option oder einem falschen Argument.
             <numerusform>Basisvariante: %n Satz der Reihe nach.</numerusform>
             <numerusform>Basisvariante: %n Sätze der Reihe nach.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <extracomment>Spoken in place of the answer in a sentence of exercise 4, as &quot;Ismered gap?&quot;.</extracomment>
+        <translation>Lücke</translation>
     </message>
 </context>
 <context>
@@ -350,6 +379,26 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
         <extracomment>Spoken before the next item; %1 is the item.</extracomment>
         <translation>Als Nächstes: %1</translation>
     </message>
+    <message>
+        <source>The answer box</source>
+        <extracomment>Spoken: where the answer of exercises 1 and 4 goes.</extracomment>
+        <translation>Das Antwortfeld</translation>
+    </message>
+    <message>
+        <source>%1 waits for the answer: Escape returns there.</source>
+        <extracomment>Spoken after a message box that leaves the focus on a button; %1 is &quot;The answer box&quot; or &quot;Gap 3&quot;. Escape is the key that returns there.</extracomment>
+        <translation>%1 wartet auf die Antwort: Escape führt dorthin zurück.</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <extracomment>Spoken after the caption of On Top when it is not checked (&quot;OnTop, not checked&quot;).</extracomment>
+        <translation>nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>Legend of the keys hidden.</source>
+        <extracomment>Spoken when Char hides the legend of the accented-letter keys.</extracomment>
+        <translation>Tastenlegende ausgeblendet.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseTable</name>
@@ -413,11 +462,6 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
         <translation>Lücke %1 schon richtig: %2.</translation>
     </message>
     <message>
-        <source>Subject: %1</source>
-        <extracomment>Spoken when a subject is chosen; %1 is the subject, in Hungarian.</extracomment>
-        <translation>Subjekt: %1</translation>
-    </message>
-    <message>
         <source>Gap %1: %2</source>
         <extracomment>Spoken name of a gap: %1 is its number, %2 the text around it, with &quot;gap&quot; in its place.</extracomment>
         <translation>Lücke %1: %2</translation>
@@ -426,6 +470,16 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
         <source>gap</source>
         <extracomment>The word that stands for a gap in the text a gap&apos;s spoken name reads.</extracomment>
         <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>Gap %1</source>
+        <extracomment>Spoken: the open gap an answer goes to; %1 is its number.</extracomment>
+        <translation>Lücke %1</translation>
+    </message>
+    <message>
+        <source>Subject: %1. Start (%2) begins. Shift+Tab from gap 1 goes to the subject list; Alt+Down opens it.</source>
+        <extracomment>Spoken as a gap text opens and after a subject is chosen; %1 is the Hungarian subject, %2 the access key of Start (Alt+S).</extracomment>
+        <translation>Subjekt: %1. Start (%2) beginnt. Umschalt+Tab von Lücke 1 führt zur Subjektliste; Alt+Pfeil nach unten öffnet sie.</translation>
     </message>
 </context>
 <context>

@@ -178,9 +178,33 @@ esetén.
         <translation>Személy: %1</translation>
     </message>
     <message>
-        <source>Extended verb list. Counters shown: %1, %2.</source>
+        <source>The run starts again with the extended verb list; the log is cleared. Counters shown: %1, %2.</source>
         <extracomment>Spoken after Plus; %1 and %2 are the Hungarian captions of the counters, Helyes and Hiba.</extracomment>
-        <translation>Bővített igelista. Megjelentek a számlálók: %1, %2.</translation>
+        <translation>A gyakorlás újraindul a bővített igelistával; a napló törlődött. Látható számlálók: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Standard verb list again.</source>
+        <extracomment>Spoken after &quot;Person: te&quot; when the extended verb list was in force.</extracomment>
+        <translation>Újra az alap igelista.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1; %2.</source>
+        <extracomment>Spoken as exercise 1 opens; %1 is the person chosen (or &quot;all persons mixed&quot;), %2 the verb list.</extracomment>
+        <translation>Kiválasztva: %1; %2.</translation>
+    </message>
+    <message>
+        <source>extended verb list</source>
+        <extracomment>The verb list of exercise 1 in force, after &quot;Chosen: ...;&quot;.</extracomment>
+        <translation>bővített igelista</translation>
+    </message>
+    <message>
+        <source>standard verb list</source>
+        <translation>alap igelista</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <extracomment>Spoken description of the person button chosen (greyed out); %1 is its person.</extracomment>
+        <translation>%1, kiválasztva</translation>
     </message>
 </context>
 <context>
@@ -247,6 +271,11 @@ esetén.
         <translation>
             <numerusform>Alapváltozat: %n mondat, eredeti sorrendben.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <extracomment>Spoken in place of the answer in a sentence of exercise 4, as &quot;Ismered gap?&quot;.</extracomment>
+        <translation>hézag</translation>
     </message>
 </context>
 <context>
@@ -349,6 +378,26 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
         <extracomment>Spoken before the next item; %1 is the item.</extracomment>
         <translation>Következik: %1</translation>
     </message>
+    <message>
+        <source>The answer box</source>
+        <extracomment>Spoken: where the answer of exercises 1 and 4 goes.</extracomment>
+        <translation>A válaszmező</translation>
+    </message>
+    <message>
+        <source>%1 waits for the answer: Escape returns there.</source>
+        <extracomment>Spoken after a message box that leaves the focus on a button; %1 is &quot;The answer box&quot; or &quot;Gap 3&quot;. Escape is the key that returns there.</extracomment>
+        <translation>%1 várja a választ: az Escape oda visz vissza.</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <extracomment>Spoken after the caption of On Top when it is not checked (&quot;OnTop, not checked&quot;).</extracomment>
+        <translation>nincs bejelölve</translation>
+    </message>
+    <message>
+        <source>Legend of the keys hidden.</source>
+        <extracomment>Spoken when Char hides the legend of the accented-letter keys.</extracomment>
+        <translation>A billentyűk jelmagyarázata elrejtve.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseTable</name>
@@ -412,11 +461,6 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
         <translation>%1. hézag már helyesen kitöltve: %2.</translation>
     </message>
     <message>
-        <source>Subject: %1</source>
-        <extracomment>Spoken when a subject is chosen; %1 is the subject, in Hungarian.</extracomment>
-        <translation>Alany: %1</translation>
-    </message>
-    <message>
         <source>Gap %1: %2</source>
         <extracomment>Spoken name of a gap: %1 is its number, %2 the text around it, with &quot;gap&quot; in its place.</extracomment>
         <translation>%1. hézag: %2</translation>
@@ -425,6 +469,16 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
         <source>gap</source>
         <extracomment>The word that stands for a gap in the text a gap&apos;s spoken name reads.</extracomment>
         <translation>hézag</translation>
+    </message>
+    <message>
+        <source>Gap %1</source>
+        <extracomment>Spoken: the open gap an answer goes to; %1 is its number.</extracomment>
+        <translation>%1. hézag</translation>
+    </message>
+    <message>
+        <source>Subject: %1. Start (%2) begins. Shift+Tab from gap 1 goes to the subject list; Alt+Down opens it.</source>
+        <extracomment>Spoken as a gap text opens and after a subject is chosen; %1 is the Hungarian subject, %2 the access key of Start (Alt+S).</extracomment>
+        <translation>Alany: %1. A Start (%2) elindítja. Az 1. hézagból a Shift+Tab az alanylistára visz; az Alt+Le nyíl megnyitja.</translation>
     </message>
 </context>
 <context>

@@ -168,14 +168,14 @@ inline QString standardListBack() { return Words::tr("Standard verb list again."
 // singular; standard verb list."
 inline QString mode(int person, bool extended)
 {
+    const QString list = extended
+                             //: The verb list of exercise 1 in force, after "Chosen: ...;".
+                             ? Words::tr("extended verb list")
+                             //: The verb list of exercise 1 in force, after "Chosen: ...;".
+                             : Words::tr("standard verb list");
     //: Spoken as exercise 1 opens; %1 is the person chosen (or "all persons mixed"), %2 the
     //: verb list.
-    return Words::tr("Chosen: %1; %2.")
-        .arg(choiceDescription(person),
-             //: The verb list of exercise 1 in force, after "Chosen: ...;".
-             extended ? Words::tr("extended verb list")
-                      //: The verb list of exercise 1 in force, after "Chosen: ...;".
-                      : Words::tr("standard verb list"));
+    return Words::tr("Chosen: %1; %2.").arg(choiceDescription(person), list);
 }
 
 // The greyed-out button of the choice in force.

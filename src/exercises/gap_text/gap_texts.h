@@ -51,7 +51,6 @@ inline QString gapAlreadyRight(int gap, const QString& form)
     //: Spoken when the focus comes back to a gap answered right; %1 is its number, %2 the form.
     return Words::tr("Gap %1 already right: %2.").arg(QString::number(gap + 1), form);
 }
-//: Spoken when a subject is chosen; %1 is the subject, in Hungarian.
 //: Spoken: the open gap an answer goes to; %1 is its number.
 inline QString gapPlace(int gap) { return Words::tr("Gap %1").arg(gap + 1); }
 
