@@ -354,8 +354,8 @@ private Q_SLOTS:
     }
 
     // Each choice button of exercise 1 is spoken by its caption and described by its person, the
-    // one in force (greyed out) as chosen; the window and Start, where the focus comes as it
-    // opens, say the choice in force and the verb list.
+    // one in force (greyed out) as chosen; Start, where the focus comes as the window opens, says
+    // the choice in force and the verb list.
     void theChoicesSayTheirPersons()
     {
         Form* d1 = openWindow(u"d1"_s);
@@ -363,20 +363,15 @@ private Q_SLOTS:
             return QAccessible::queryAccessibleInterface(control(d1, QLatin1String(name)))
                 ->text(QAccessible::Description);
         };
-        const QString mode = u"Chosen: all persons mixed; standard verb list."_s;
-        QCOMPARE(d1->accessibleDescription(), mode);
-        QCOMPARE(described("Command1"), mode);
+        QCOMPARE(described("Command1"), u"Chosen: all persons mixed; standard verb list."_s);
         QCOMPARE(described("Command5"), u"all persons mixed, chosen"_s);
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command9"_s), Qt::LeftButton);  // Plus
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command13"_s), Qt::LeftButton); // 1c
         settle();
-        QCOMPARE(d1->accessibleDescription(),
-                 u"Chosen: ő, third person singular; standard verb list."_s);
         QCOMPARE(described("Command13"), u"ő, third person singular, chosen"_s);
+        QCOMPARE(described("Command5"), u"all persons mixed"_s);
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command5"_s), Qt::LeftButton); // 1a-f
-        QTest::mouseClick(control<QAbstractButton>(d1, u"Command9"_s), Qt::LeftButton); // Plus
         settle();
-        QCOMPARE(d1->accessibleDescription(), u"Chosen: all persons mixed; extended verb list."_s);
         const std::pair<const char*, QString> persons[] = {
             {"Command6", u"én, first person singular"_s},
             {"Command10", u"te, second person singular"_s},

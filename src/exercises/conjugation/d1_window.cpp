@@ -223,23 +223,22 @@ void D1Window::load()
     presentStep(run_.load());
     showMode();
     // Start, where the focus comes as the window opens, says the choice in force.
-    tell(startButton(), accessibleDescription());
+    tell(startButton(), texts::mode(chosen_, extendedList()));
 }
 
 void D1Window::openedFromMenu()
 {
     presentStep(run_.allPersons());
     showMode();
-    tell(startButton(), accessibleDescription());
+    tell(startButton(), texts::mode(chosen_, extendedList()));
 }
 
 bool D1Window::extendedList() const { return plusButton_->isHidden(); }
 
 void D1Window::showMode()
 {
-    // The choice in force, on the window and on its greyed-out button; the other buttons say
-    // their persons.
-    setAccessibleDescription(texts::mode(chosen_, extendedList()));
+    // The choice in force on its greyed-out button; the other buttons say their persons. (A
+    // description of the window would be read again each time a box gives the window back.)
     for (const Choice& choice : choices_)
         describe(choice.button, choice.person == chosen_ ? texts::chosenDescription(choice.person)
                                                          : texts::choiceDescription(choice.person));

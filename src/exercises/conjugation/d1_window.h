@@ -57,7 +57,7 @@ private:
     void announceStep(const conjugation::Outcome& outcome, bool answerKeepsFocus);
     void setHeading(const QString& text);
     void speakAnswerBox();
-    // The extended verb list is in force (Plus has gone), and the choice with it.
+    // The extended verb list is in force (Plus has gone); the choice in force on its button.
     bool extendedList() const;
     void showMode();
 
