@@ -264,6 +264,12 @@ private Q_SLOTS:
         QAccessibleTextInterface* shown = spoken->textInterface();
         QVERIFY(shown);
         QCOMPARE(shown->text(0, shown->characterCount()), list->currentText());
+        // The item stands on the list's face, where a review of the window reads it.
+        const QRect face(list->mapToGlobal(QPoint(0, 0)), list->size());
+        const QRect first = shown->characterRect(0);
+        QVERIFY(!first.isEmpty() && face.contains(first));
+        QVERIFY(face.contains(shown->characterRect(shown->characterCount() - 1)));
+        QCOMPARE(shown->offsetAtPoint(first.center()), 0);
         QCOMPARE(spoken->childCount(), 1);
         QCOMPARE(spoken->child(0)->object(), list->view());
         QCOMPARE(spoken->indexOfChild(spoken->child(0)), 0);

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace zelmo {
 namespace {
@@ -167,8 +168,26 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // Where the chosen item stands, each character an equal share of the list's face, so that a
+    // review of the window reads the item at the list's place.
+    QRect characterRect(int offset) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count)
+            return {};
+        const QRect face(list()->mapToGlobal(QPoint(0, 0)), list()->size());
+        const int left = face.left() + face.width() * offset / count;
+        const int right = face.left() + face.width() * (offset + 1) / count;
+        return QRect(left, face.top(), std::max(1, right - left), face.height());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QRect face(list()->mapToGlobal(QPoint(0, 0)), list()->size());
+        const int count = characterCount();
+        if (!face.contains(point) || count == 0)
+            return -1;
+        return std::min(count - 1, (point.x() - face.left()) * count / std::max(1, face.width()));
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
