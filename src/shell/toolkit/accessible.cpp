@@ -340,6 +340,9 @@ void renewNode(QWidget* control)
 // step shows it) stays invisible to a review of the window. A control shown in a window is
 // therefore spoken through a new interface, which the reader asks afresh.
 class ShownControls final : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -369,7 +372,7 @@ void useSpokenNames()
 {
     static const bool installed = [] {
         QAccessible::installFactory(spokenControlFactory);
-        qApp->installEventFilter(new ShownControls);
+        qApp->installEventFilter(new ShownControls(qApp));
         return true;
     }();
     (void)installed;
