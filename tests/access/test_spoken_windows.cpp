@@ -384,6 +384,33 @@ private Q_SLOTS:
             QCOMPARE(described(name), person);
     }
 
+    // A new item is heard once, in the announcement: the answer box, which takes the new verb,
+    // sends no change of its text besides (it would be read as a fragment, "anít" for tanít).
+    void aNewItemIsHeardOnlyInWords_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("d1") << u"d1"_s;
+        QTest::newRow("d4") << u"d4"_s;
+    }
+    void aNewItemIsHeardOnlyInWords()
+    {
+        QFETCH(QString, window);
+        Form* shown = openWindow(window);
+        QTest::mouseClick(control<QAbstractButton>(shown, u"Command1"_s), Qt::LeftButton);
+        settle();
+        QWidget* answerBox = control(shown, u"Text1"_s);
+        typeOver(rightAnswer(shown));
+        SpokenEvents heard;
+        QTest::keyClick(answerBox, Qt::Key_Return);
+        settle();
+        for (const QAccessible::Event type :
+             {QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated})
+            QVERIFY2(!heard.sent(type, answerBox), "the answer box told its new text");
+        const QStringList said = announcements(heard);
+        QCOMPARE(said.size(), 1);
+        QVERIFY(said.front().contains(u"Next: "_s));
+    }
+
     // On Top is heard checked, or not checked in its name, which follows the check mark.
     void onTopSaysWhetherItIsChecked()
     {
