@@ -346,7 +346,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && QAccessible::isActive())
+        if (event->type() == QEvent::Show && watched->isWidgetType())
             renew(static_cast<QWidget*>(watched));
         return false;
     }
@@ -366,13 +366,33 @@ private:
     }
 };
 
+// The watch on shown controls looks at every event of the application: it runs only while a
+// screen reader listens.
+class ShownControlsWhileHeard final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active && !watch_) {
+            watch_ = new ShownControls(qApp);
+            qApp->installEventFilter(watch_);
+        } else if (!active && watch_) {
+            delete watch_;
+        }
+    }
+
+private:
+    QPointer<ShownControls> watch_;
+};
+
 } // namespace
 
 void useSpokenNames()
 {
     static const bool installed = [] {
         QAccessible::installFactory(spokenControlFactory);
-        qApp->installEventFilter(new ShownControls(qApp));
+        static ShownControlsWhileHeard watch;
+        QAccessible::installActivationObserver(&watch);
+        watch.accessibilityActiveChanged(QAccessible::isActive());
         return true;
     }();
     (void)installed;
