@@ -310,12 +310,13 @@ QAccessibleInterface* spokenControlFactory(const QString&, QObject* object)
     return nullptr;
 }
 
-// The interface Qt may have made for the control while it was being built, before it was
-// marked, gives way to the toolkit's one.
-void respeak(QWidget* control)
+// The interface Qt may have made for the control (or menu item) while it was being built, before
+// it was marked, gives way to the toolkit's one.
+void respeak(QObject* control)
 {
     QAccessibleInterface* current = QAccessible::queryAccessibleInterface(control);
-    if (current && !dynamic_cast<SpokenControl*>(current) && !dynamic_cast<SpokenList*>(current)) {
+    if (current && !dynamic_cast<SpokenControl*>(current) && !dynamic_cast<SpokenList*>(current) &&
+        !dynamic_cast<SpokenCheckItem*>(current)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
         QAccessible::queryAccessibleInterface(control);
     }
@@ -424,11 +425,7 @@ void speakAsCheckItem(QAction* item, const QString& notChecked)
         QAccessibleEvent renamed(item, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
     });
-    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(item);
-        current && !dynamic_cast<SpokenCheckItem*>(current)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-        QAccessible::queryAccessibleInterface(item);
-    }
+    respeak(item);
 }
 
 void speakAsList(QComboBox* list)
