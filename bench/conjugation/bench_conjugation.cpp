@@ -118,7 +118,7 @@ int windowRun(CountingMessages& messages)
     auto* window = qobject_cast<D1Window*>(forms().show(QStringLiteral("d1")));
     if (!window)
         return -1;
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitForWindowActive(window)) {
         std::printf("the window did not become active\n");
         return -1;

@@ -185,7 +185,7 @@ private Q_SLOTS:
         const Qt::KeyboardModifiers alt = Qt::AltModifier;
         const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
         for (const auto& box : boxes) {
-            const QString off = QString(QChar(box.offAccessKey)).toLower();
+            const QString off = QString(QChar(char16_t(box.offAccessKey))).toLower();
             const struct {
                 const char* name;
                 Qt::Key key;

@@ -45,6 +45,31 @@ class CommandLineTest : public QObject {
 
 private:
     QTemporaryDir runtimeDirectory; // an XDG_RUNTIME_DIR without a Wayland socket
+    // The locales the rows name, made here where the system lacks them (a minimal system has
+    // C.UTF-8 alone): under a locale that does not exist, Qt writes lines of its own first.
+    QTemporaryDir localeDirectory;
+    QStringList madeLocales, missingLocales;
+
+    void makeLocale(const QString& name)
+    {
+        QProcess listing;
+        listing.start(u"locale"_s, {u"-a"_s});
+        listing.waitForFinished(10000);
+        QString installed = name;
+        installed.replace(u".UTF-8"_s, u".utf8"_s);
+        if (QString::fromLocal8Bit(listing.readAllStandardOutput())
+                .split(u'\n')
+                .contains(installed))
+            return;
+        QProcess localedef;
+        localedef.start(u"localedef"_s, {u"--quiet"_s, u"-i"_s, name.section(u'.', 0, 0), u"-f"_s,
+                                         u"UTF-8"_s, localeDirectory.filePath(name)});
+        localedef.waitForFinished(60000);
+        if (QFile::exists(localeDirectory.filePath(name + u"/LC_CTYPE"_s)))
+            madeLocales << name;
+        else
+            missingLocales << name;
+    }
 
     // A valid font configuration that holds no font at all.
     Environment noFonts() const
@@ -63,6 +88,8 @@ private:
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDirectory.path());
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             environment.insert(it.key(), it.value());
+        if (madeLocales.contains(environment.value(u"LANG"_s)))
+            environment.insert(u"LOCPATH"_s, localeDirectory.path());
         return environment;
     }
 
@@ -74,6 +101,9 @@ private Q_SLOTS:
         QVERIFY(configuration.open(QIODevice::WriteOnly));
         configuration.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                             "<fontconfig></fontconfig>\n");
+        QVERIFY(localeDirectory.isValid());
+        for (const QString& name : {u"de_DE.UTF-8"_s, u"de_AT.UTF-8"_s, u"fr_FR.UTF-8"_s})
+            makeLocale(name);
     }
 
     void endsBeforeAnyWindow_data()
@@ -251,6 +281,9 @@ private Q_SLOTS:
         QFETCH(Environment, environment);
         QFETCH(int, status);
         QFETCH(QString, firstLine);
+        if (missingLocales.contains(environment.value(u"LANG"_s)))
+            QSKIP("the row's locale is not installed and localedef could not make it (its "
+                  "sources are in Debian's locales package)");
 
         QProcess zelmo;
         zelmo.setProcessEnvironment(withoutDisplay(environment));

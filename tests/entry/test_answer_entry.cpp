@@ -31,7 +31,7 @@ private Q_SLOTS:
                           historicFont(QStringLiteral("MS Serif"), 13.5));
         box->onKeyPress([](char16_t& key) { mapAccentKey(key); });
         window->showWindow();
-        QApplication::setActiveWindow(window);
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         box->setFocus();
     }

@@ -117,7 +117,7 @@ public:
         // The offscreen platform leaves no window active when a popup closes; a desktop gives
         // the activation back to the window, the focus where the window last had it.
         if (QApplication::activeWindow() != window) {
-            QApplication::setActiveWindow(window);
+            window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
         }
         settle();

@@ -161,7 +161,7 @@ QHash<QString, QRect> coveringControls(QWidget* control)
 
 // What does not fit: the text's lines wider than the room, more lines than it has height for, or
 // a part of the text under another control. One line always has its place: a control lower than
-// its font's line keeps its height.
+// its font's line keeps its height (a line's height differs between versions of FreeType).
 QString overflow(const Room& room, const QHash<QString, QRect>& covering, const QString& text)
 {
     const QFontMetrics metrics(room.font);
@@ -170,7 +170,7 @@ QString overflow(const Room& room, const QHash<QString, QRect>& covering, const 
         if (it.value().intersects(needed))
             return u"%1: \"%2\" lies under %3"_s.arg(room.control, text, it.key());
     if (needed.width() <= room.area.width() &&
-        needed.height() <= std::max(room.area.height(), metrics.lineSpacing()))
+        needed.height() <= std::max({room.area.height(), metrics.height(), metrics.lineSpacing()}))
         return {};
     return u"%1: \"%2\" needs %3×%4 px, has %5×%6"_s.arg(room.control, text)
         .arg(needed.width())

@@ -38,6 +38,12 @@ def wait_for(what, condition, timeout=20.0, step=0.05):
     fail(f"no {what} within {timeout:.0f} s")
 
 
+def role_words(role):
+    """ROLE in words for a verdict line. Controls are found by role, never by its name, which
+    differs between versions of at-spi ("push button", later "button")."""
+    return str(role).removeprefix("ROLE_").replace("_", " ").lower()
+
+
 def frame(title):
     """The program's window titled exactly TITLE, if it is showing."""
     for application in pyatspi.Registry.getDesktop(0):

@@ -19,13 +19,29 @@ trap stop_x_session EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # The font packages among the binary package's dependencies, and the folders their faces are in.
-font_packages=$(sed -n '/^Package: zelmo$/,/^$/{/^Depends:/p}' "$source_dir/debian/control" |
-    grep -o 'fonts-[a-z0-9.+-]*' | sort -u)
-[ -n "$font_packages" ] || fail "debian/control names no font package among the dependencies"
+# A dependency may name alternatives ("fonts-liberation (>= 1:2) | fonts-liberation2": the same
+# faces are in one package or the other, as the release has it): the first installed one that
+# holds faces counts.
+font_groups=$(sed -n '/^Package: zelmo$/,/^$/{/^Depends:/p}' "$source_dir/debian/control" |
+    sed 's/^Depends://' | tr ',' '\n' | grep 'fonts-' | sed 's/[[:space:]]//g')
+[ -n "$font_groups" ] || fail "debian/control names no font package among the dependencies"
 font_dirs=()
-for package in $font_packages; do
-    dirs=$(dpkg-query -L "$package" 2>/dev/null | grep -E '\.(ttf|otf)$' | xargs -r -n1 dirname | sort -u)
-    [ -n "$dirs" ] || fail "$package is not installed or holds no face (scripts/setup installs it)"
+font_packages=""
+for group in $font_groups; do
+    dirs=""
+    for alternative in ${group//|/ }; do
+        package=${alternative%%(*}
+        if [[ "$alternative" =~ \((>=|<=|>>|<<|=)(.*)\)$ ]]; then
+            version=$(dpkg-query -W -f='${Version}' "$package" 2>/dev/null) || continue
+            relation=${BASH_REMATCH[1]}
+            case "$relation" in '>=') relation=ge ;; '<=') relation=le ;; '>>') relation=gt ;; '<<') relation=lt ;; '=') relation=eq ;; esac
+            dpkg --compare-versions "$version" "$relation" "${BASH_REMATCH[2]}" || continue
+        fi
+        dirs=$(dpkg-query -L "$package" 2>/dev/null | grep -E '\.(ttf|otf)$' | xargs -r -n1 dirname | sort -u)
+        [ -n "$dirs" ] && break
+    done
+    [ -n "$dirs" ] || fail "none of $group is installed with its faces (scripts/setup installs it)"
+    font_packages+=" $package"
     mapfile -t -O "${#font_dirs[@]}" font_dirs <<<"$dirs"
 done
 echo "the package's fonts: $font_packages (${font_dirs[*]})"

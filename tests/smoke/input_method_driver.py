@@ -31,7 +31,7 @@ EXERCISE = MENU + ": 2."
 def gaps(window):
     """The gaps of the window in their order, found by their spoken names ("Gap 1: ...")."""
     found = pyatspi.findAllDescendants(
-        window, lambda a: a is not None and a.getRoleName() == "text" and a.name.startswith("Gap "))
+        window, lambda a: a is not None and a.getRole() == pyatspi.ROLE_TEXT and a.name.startswith("Gap "))
     return sorted(found, key=lambda a: int(a.name.split(":")[0].split()[1]))
 
 
@@ -81,7 +81,7 @@ try:
     processes.append(zelmo)
     menu = wait_for("menu", lambda: frame(MENU), timeout=30)
     menu_buttons = pyatspi.findDescendant(
-        menu, lambda a: a is not None and a.getRoleName() == "push button" and a.name == "2")
+        menu, lambda a: a is not None and a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "2")
     menu_buttons.queryAction().doAction(0)
     window = wait_for("exercise 2", lambda: frame(EXERCISE))
     subprocess.run(["xdotool", "search", "--name", f"^{EXERCISE}$", "windowactivate", "--sync"],

@@ -19,7 +19,7 @@ import sys
 
 import pyatspi
 
-from accessible_driver import MENU, fail, frame, ok, processes, wait_for
+from accessible_driver import MENU, fail, frame, ok, processes, role_words, wait_for
 
 EXERCISE = MENU + ": 1."
 HEADING = "Übung wählen, Symbol anklicken"
@@ -28,7 +28,7 @@ HELP = "Klicken Sie auf „Start“ und tragen Sie Ihre Lösung in die Lücke ei
 
 def named(window, role, name):
     return pyatspi.findDescendant(
-        window, lambda a: a is not None and a.getRoleName() == role and a.name == name)
+        window, lambda a: a is not None and a.getRole() == role and a.name == name)
 
 
 def active(title):
@@ -61,7 +61,7 @@ def picture(name):
 
 def expect(window, role, name, where):
     if not named(window, role, name):
-        fail(f'{where} has no {role} "{name}"')
+        fail(f'{where} has no {role_words(role)} "{name}"')
 
 
 zelmo_path, session, pictures = sys.argv[1], sys.argv[2], sys.argv[3]
@@ -76,9 +76,9 @@ processes.append(zelmo)
 try:
     # 1. The menu in German; its title is the lesson's, in Hungarian.
     menu = wait_for("the menu, active", lambda: active(MENU), timeout=30)
-    expect(menu, "label", HEADING, "the menu")
-    expect(menu, "push button", "Beenden", "the menu")
-    if named(menu, "push button", "End"):
+    expect(menu, pyatspi.ROLE_LABEL, HEADING, "the menu")
+    expect(menu, pyatspi.ROLE_PUSH_BUTTON, "Beenden", "the menu")
+    if named(menu, pyatspi.ROLE_PUSH_BUTTON, "End"):
         fail('the menu still has the English button "End"')
     picture("menu-de.png")
     ok("the menu speaks German: its heading and Beenden")
@@ -86,8 +86,8 @@ try:
     # 2. Exercise 1 by its number, its buttons in German and its counters Hungarian.
     keys("alt+1")
     exercise = wait_for("exercise 1, active", lambda: active(EXERCISE))
-    for role, name in (("push button", "Hilfe"), ("push button", "Zurück"),
-                       ("label", "Helyes:"), ("label", "Hiba:")):
+    for role, name in ((pyatspi.ROLE_PUSH_BUTTON, "Hilfe"), (pyatspi.ROLE_PUSH_BUTTON, "Zurück"),
+                       (pyatspi.ROLE_LABEL, "Helyes:"), (pyatspi.ROLE_LABEL, "Hiba:")):
         expect(exercise, role, name, "exercise 1")
     ok("Alt+1 opened exercise 1 with Hilfe and Zurück; Helyes: and Hiba: stay Hungarian")
 

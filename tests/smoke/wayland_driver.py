@@ -18,7 +18,7 @@ import tempfile
 
 import pyatspi
 
-from accessible_driver import MENU, fail, frame, ok, processes, wait_for
+from accessible_driver import MENU, fail, frame, ok, processes, role_words, wait_for
 
 EXERCISE = MENU + ": 4."
 
@@ -26,23 +26,24 @@ EXERCISE = MENU + ": 4."
 def descendant(window, role, name):
     # An unchecked item says so after its caption: "OnTop, not checked".
     return pyatspi.findDescendant(
-        window, lambda a: a is not None and a.getRoleName() == role
+        window, lambda a: a is not None and a.getRole() == role
         and (a.name == name or a.name.startswith(name + ", ")))
 
 
 def press(title, role, name):
     window = wait_for(f'the window "{title}"', lambda: frame(title))
-    target = wait_for(f'the {role} "{name}" in "{title}"', lambda: descendant(window, role, name))
+    target = wait_for(f'the {role_words(role)} "{name}" in "{title}"',
+                      lambda: descendant(window, role, name))
     action = target.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
-        fail(f'the {role} "{name}" has no Press action, only {names}')
+        fail(f'the {role_words(role)} "{name}" has no Press action, only {names}')
     action.doAction(names.index("Press"))
 
 
 def on_top_checked():
     window = frame(EXERCISE)
-    item = window and descendant(window, "menu item", "OnTop")
+    item = window and descendant(window, pyatspi.ROLE_MENU_ITEM, "OnTop")
     if not item:
         fail('exercise 4 has no menu item "OnTop"')
     return item.getState().contains(pyatspi.STATE_CHECKED)
@@ -64,7 +65,7 @@ try:
     ok("the menu is showing on the Wayland compositor")
 
     # 2. Exercise 4 from the menu, which takes the menu's place.
-    press(MENU, "push button", "4")
+    press(MENU, pyatspi.ROLE_PUSH_BUTTON, "4")
     wait_for("exercise 4 instead of the menu", lambda: frame(EXERCISE) and not frame(MENU))
     ok("the button 4 opened exercise 4 and closed the menu")
 
@@ -72,7 +73,7 @@ try:
     if not on_top_checked():
         fail("exercise 4 opened with On Top unchecked")
     for expected in (False, True):
-        press(EXERCISE, "menu item", "OnTop")
+        press(EXERCISE, pyatspi.ROLE_MENU_ITEM, "OnTop")
         wait_for(f"On Top {'checked' if expected else 'unchecked'}",
                  lambda: on_top_checked() == expected)
         if not frame(EXERCISE):
@@ -80,12 +81,12 @@ try:
     ok("On Top toggled its check mark off and on; the exercise stayed")
 
     # 4. Exit brings the menu back.
-    press(EXERCISE, "push button", "Exit")
+    press(EXERCISE, pyatspi.ROLE_PUSH_BUTTON, "Exit")
     wait_for("the menu instead of exercise 4", lambda: frame(MENU) and not frame(EXERCISE))
     ok("Exit in exercise 4 showed the menu again")
 
     # 5. End ends the program with status 0 and nothing on stderr.
-    press(MENU, "push button", "End")
+    press(MENU, pyatspi.ROLE_PUSH_BUTTON, "End")
     try:
         status = zelmo.wait(timeout=20)
     except subprocess.TimeoutExpired:

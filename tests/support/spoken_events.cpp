@@ -16,7 +16,10 @@ void record(QAccessibleEvent* event)
 {
     if (!recorder)
         return;
-    QAccessibleInterface* source = event->accessibleInterface();
+    // A destroyed object is half torn down when Qt reports it (newer Qt reports it from inside
+    // ~QWidget), so nothing of it is read.
+    QAccessibleInterface* source =
+        event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
     SpokenEvents::Event recorded{event->type(),
                                  event->object(),
                                  source ? source->text(QAccessible::Name) : QString(),
@@ -34,7 +37,8 @@ void record(QAccessibleEvent* event)
     recorder->events.push_back(recorded);
 }
 
-// Qt sends accessibility events only while the platform says a screen reader listens.
+// Qt sends accessibility events only while the platform says a screen reader listens; there is
+// no public call that says so (QAccessible::setActive only tells the observers).
 void setListening(bool listening)
 {
     if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())

@@ -33,7 +33,7 @@ Form* openWindow(const QString& name)
     shared().titleText += lessonSuffix;
     Form* form = forms().show(name);
     if (form) {
-        QApplication::setActiveWindow(form);
+        form->activateWindow();
         [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form);
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(form);
     }

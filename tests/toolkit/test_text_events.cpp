@@ -26,7 +26,7 @@ struct BoxWindow {
     {
         window->resize(320, 60);
         window->show();
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         return QTest::qWaitForWindowActive(window.get());
     }
 };

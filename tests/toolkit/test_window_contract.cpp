@@ -71,7 +71,7 @@ public:
 void waitActive(QWidget* window)
 {
     window->show();
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 

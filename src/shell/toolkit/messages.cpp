@@ -52,7 +52,14 @@ void DesktopMessages::message(const QString& caption, const QString& text, Messa
     // got-focus of the control it gives the focus to runs.
     if (owner && owner->isVisible()) {
         owner->activateWindow();
+        // Qt 6.5 deprecated the one call that takes the activation at once, for activateWindow()
+        // alone, which waits for the window system. While a box blocks its handler, the handler
+        // goes on as soon as the box closes and needs the window active by then: this is the one
+        // place that calls it.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(owner);
+        QT_WARNING_POP
     }
 }
 
