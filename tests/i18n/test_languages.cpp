@@ -166,11 +166,13 @@ QString overflow(const Room& room, const QHash<QString, QRect>& covering, const 
 {
     const QFontMetrics metrics(room.font);
     const QRect needed = metrics.boundingRect(room.area, room.flags, text);
+    // As the font engine lays out one line, rounded as it rounds the text's own lines.
+    const int oneLineHigh = metrics.boundingRect(QRect(), 0, u"X"_s).height();
     for (auto it = covering.cbegin(); it != covering.cend(); ++it)
         if (it.value().intersects(needed))
             return u"%1: \"%2\" lies under %3"_s.arg(room.control, text, it.key());
     if (needed.width() <= room.area.width() &&
-        needed.height() <= std::max({room.area.height(), metrics.height(), metrics.lineSpacing()}))
+        needed.height() <= std::max(room.area.height(), oneLineHigh))
         return {};
     return u"%1: \"%2\" needs %3×%4 px, has %5×%6"_s.arg(room.control, text)
         .arg(needed.width())
