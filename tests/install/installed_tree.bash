@@ -49,13 +49,10 @@ done
 ok "installed: ${expected[*]}"
 
 # Without --pedantic: its one remark, that the ID has a capital (as the reverse-DNS convention
-# for the last part wants), is no warning. AppStream 1.0 and later also warn that no homepage is
-# named: the project has no web page of its own yet, so that one warning stands, by its tag.
+# for the last part wants), is no warning.
 metainfo="$prefix/share/metainfo/org.example.Zelmo.metainfo.xml"
-output=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1)
-status=$?
-standing=$(grep -E '^[EW]:' <<<"$output" | grep -vE '^W: org\.example\.Zelmo:[^ ]*: url-homepage-missing$')
-if [ -n "$standing" ] || { ((status != 0)) && ! grep -q 'url-homepage-missing' <<<"$output"; }; then
+if ! output=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) ||
+    grep -qE '^[EW]:' <<<"$output"; then
     fail "appstreamcli validate --no-net:"$'\n'"$output"
 else
     ok "appstreamcli validate --no-net"
