@@ -128,6 +128,16 @@ bool announced(const SpokenEvents& heard, const QString& text)
     });
 }
 
+// The controls the focus was reported to come to, in order.
+QList<QObject*> focused(const SpokenEvents& heard)
+{
+    QList<QObject*> controls;
+    for (const SpokenEvents::Event& event : heard.events)
+        if (event.type == QAccessible::Focus)
+            controls << event.source.data();
+    return controls;
+}
+
 // The notifications that appeared, in order, each by what it says.
 QStringList announcements(const SpokenEvents& heard)
 {
@@ -469,8 +479,13 @@ private Q_SLOTS:
         QVERIFY(heard.sent(QAccessible::NameChanged, control(d1, u"Command1"_s)) ||
                 !control<QAbstractButton>(d1, u"Command1"_s)->isEnabled());
 
+        // The focus comes to the answer box straight, through no other control.
+        QCOMPARE(focused(heard), QList<QObject*>{control(d1, u"Text1"_s)});
+
         heard.clear();
         answerWith(rightAnswer(d1));
+        // The next item comes while the focus stays in the answer box, which is not read again.
+        QCOMPARE(focused(heard), QList<QObject*>{});
         QLabel* right = control<QLabel>(d1, u"Label1"_s);
         QVERIFY(heard.sent(QAccessible::NameChanged, right));
         const auto counted = std::find_if(
