@@ -41,12 +41,9 @@ QStringList heardOf(SpokenEvents& heard, const std::function<void()>& step)
         said << u"focus "_s + spoken(after, QAccessible::Name) +
                     (described.isEmpty() ? QString() : u" / "_s + described);
     }
-    for (const SpokenEvents::Event& event : heard.events) {
-        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(event.source);
-        if (event.type == QAccessible::ObjectShow && node &&
-            node->role() == QAccessible::Notification)
-            said << u"announced "_s + event.name;
-    }
+    for (const SpokenEvents::Event& event : heard.events)
+        if (const QString words = SpokenEvents::announced(event); !words.isEmpty())
+            said << u"announced "_s + words;
     return said;
 }
 

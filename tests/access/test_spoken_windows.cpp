@@ -122,22 +122,27 @@ QStringList faultsBelow(QAccessibleInterface* node, const QStringList& objectNam
 bool announced(const SpokenEvents& heard, const QString& text)
 {
     return std::any_of(heard.events.begin(), heard.events.end(), [&](const auto& event) {
-        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(event.source);
-        return event.type == QAccessible::ObjectShow && node &&
-               node->role() == QAccessible::Notification && event.name.contains(text);
+        return SpokenEvents::announced(event).contains(text);
     });
+}
+
+// The controls the focus was reported to come to, in order.
+QList<QObject*> focused(const SpokenEvents& heard)
+{
+    QList<QObject*> controls;
+    for (const SpokenEvents::Event& event : heard.events)
+        if (event.type == QAccessible::Focus)
+            controls << event.source.data();
+    return controls;
 }
 
 // The notifications that appeared, in order, each by what it says.
 QStringList announcements(const SpokenEvents& heard)
 {
     QStringList said;
-    for (const SpokenEvents::Event& event : heard.events) {
-        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(event.source);
-        if (event.type == QAccessible::ObjectShow && node &&
-            node->role() == QAccessible::Notification)
-            said << event.name;
-    }
+    for (const SpokenEvents::Event& event : heard.events)
+        if (const QString words = SpokenEvents::announced(event); !words.isEmpty())
+            said << words;
     return said;
 }
 
@@ -444,6 +449,10 @@ private Q_SLOTS:
         const QStringList said = announcements(heard);
         QVERIFY2(!said.isEmpty(), "nothing was announced");
         auto* note = d1->findChild<QWidget*>(u"zelmoAnnouncement"_s);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Words alone: nothing of them stands in the window.
+        QVERIFY(!note);
+#else
         QVERIFY(note && note->isVisible());
         QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name),
                  said.constLast());
@@ -452,6 +461,7 @@ private Q_SLOTS:
                  QAccessible::StatusBar);
         QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), announcementShownMs + 3000);
         QVERIFY(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name).isEmpty());
+#endif
     }
 
     void changesAreAnnounced()
@@ -469,8 +479,13 @@ private Q_SLOTS:
         QVERIFY(heard.sent(QAccessible::NameChanged, control(d1, u"Command1"_s)) ||
                 !control<QAbstractButton>(d1, u"Command1"_s)->isEnabled());
 
+        // The focus comes to the answer box straight, through no other control.
+        QCOMPARE(focused(heard), QList<QObject*>{control(d1, u"Text1"_s)});
+
         heard.clear();
         answerWith(rightAnswer(d1));
+        // The next item comes while the focus stays in the answer box, which is not read again.
+        QCOMPARE(focused(heard), QList<QObject*>{});
         QLabel* right = control<QLabel>(d1, u"Label1"_s);
         QVERIFY(heard.sent(QAccessible::NameChanged, right));
         const auto counted = std::find_if(
@@ -627,10 +642,8 @@ private Q_SLOTS:
         QStringList said;
         const auto hear = [&] {
             for (const SpokenEvents::Event& event : spoken.events) {
-                QAccessibleInterface* node = QAccessible::queryAccessibleInterface(event.source);
-                if (event.type == QAccessible::ObjectShow && node &&
-                    node->role() == QAccessible::Notification)
-                    said << event.name;
+                if (const QString words = SpokenEvents::announced(event); !words.isEmpty())
+                    said << words;
                 else if (event.type == QAccessible::Focus && event.source == answerBox)
                     said << u"focus: "_s + event.name;
             }
@@ -711,10 +724,8 @@ private Q_SLOTS:
         QStringList notes;
         QStringList changes;
         for (const SpokenEvents::Event& event : heard.events) {
-            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(event.source);
-            if (event.type == QAccessible::ObjectShow && node &&
-                node->role() == QAccessible::Notification)
-                notes << event.name;
+            if (const QString words = SpokenEvents::announced(event); !words.isEmpty())
+                notes << words;
             if (event.source == box &&
                 (event.type == QAccessible::TextInserted ||
                  event.type == QAccessible::TextRemoved || event.type == QAccessible::TextUpdated))

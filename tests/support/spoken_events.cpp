@@ -25,6 +25,10 @@ void record(QAccessibleEvent* event)
                                  source ? source->text(QAccessible::Name) : QString(),
                                  {},
                                  {}};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        recorded.name = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
     if (event->type() == QAccessible::TextInserted) {
         recorded.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
     } else if (event->type() == QAccessible::TextRemoved) {
@@ -60,6 +64,18 @@ SpokenEvents::~SpokenEvents()
     setListening(false);
     QAccessible::installUpdateHandler(nullptr);
     recorder = nullptr;
+}
+
+QString SpokenEvents::announced(const Event& event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event.type == QAccessible::Announcement)
+        return event.name;
+#endif
+    QAccessibleInterface* node = event.type == QAccessible::ObjectShow
+                                     ? QAccessible::queryAccessibleInterface(event.source)
+                                     : nullptr;
+    return node && node->role() == QAccessible::Notification ? event.name : QString();
 }
 
 bool SpokenEvents::sent(QAccessible::Event type, const QObject* source) const

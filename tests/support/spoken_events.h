@@ -29,6 +29,9 @@ public:
     };
 
     void clear() { events.clear(); }
+    // The words an event announces to a screen reader, wherever the focus is: those of a
+    // notification that appears, or of an announcement; none for any other event.
+    static QString announced(const Event& event);
     // Whether an event of this type was sent for this object.
     bool sent(QAccessible::Event type, const QObject* source) const;
 

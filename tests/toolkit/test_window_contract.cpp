@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 
 using namespace zelmo;
 using namespace Qt::StringLiterals;
@@ -67,6 +68,31 @@ public:
     QPushButton* solution;
     QAction* item;
 };
+
+// What a screen reader reads of an alert as it opens, besides its caption: its description, or
+// else the texts in it that take no focus (a focusable one is passed over as a control).
+QStringList readAsAlert(QAccessibleInterface* alert)
+{
+    if (!alert || alert->role() != QAccessible::AlertMessage)
+        return {};
+    if (const QString described = alert->text(QAccessible::Description); !described.isEmpty())
+        return {described};
+    QStringList read;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (!child || child->role() == QAccessible::PushButton)
+                continue;
+            const QString name = child->text(QAccessible::Name);
+            if (child->role() == QAccessible::StaticText && !name.isEmpty() &&
+                !child->state().focusable)
+                read << name;
+            walk(child);
+        }
+    };
+    walk(alert);
+    return read;
+}
 
 void waitActive(QWidget* window)
 {
@@ -195,7 +221,8 @@ private Q_SLOTS:
         QFETCH(int, icon);
         testing::SpokenEvents heard;
         QString seen;
-        QTimer::singleShot(100, [&seen] {
+        QStringList read;
+        QTimer::singleShot(100, [&seen, &read] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
@@ -204,6 +231,7 @@ private Q_SLOTS:
                        .arg(int(box->icon()))
                        .arg(box->buttons().size())
                        .arg(box->isModal());
+            read = readAsAlert(QAccessible::queryAccessibleInterface(box));
             QTest::keyClick(box, Qt::Key_Return);
         });
         onClick(form->next, [this, style] {
@@ -213,6 +241,8 @@ private Q_SLOTS:
         });
         QTest::keyClick(form->first, Qt::Key_Return); // the focus stays in the box
         QCOMPARE(seen, QStringLiteral("  Zelmo!|a\nb|%1|1|1").arg(icon));
+        // The text is read as the box opens, by every screen reader that reads an alert.
+        QCOMPARE(read, QStringList{QStringLiteral("a\nb")});
         testing::settle();
         QCOMPARE(QApplication::focusWidget(), form->first);
         QCOMPARE(form->log.join(u','), QStringLiteral("next,closed"));

@@ -267,9 +267,12 @@ void D1Window::speakAnswerBox()
 void D1Window::focusEntry(int, bool afresh)
 {
     // Coming from another control, the answer box's got-focus puts the caret after the verb.
-    if (afresh)
-        helpButton()->setFocus();
-    answerBox_->setFocus();
+    // Where the box keeps the focus, the caret goes there at once: the focus passes through no
+    // other control, which a screen reader would read on the way.
+    if (afresh && answerBox_->hasFocus())
+        answerBox_->moveCaretToEnd();
+    else
+        answerBox_->setFocus();
 }
 
 void D1Window::presentStep(const conjugation::Outcome& outcome)

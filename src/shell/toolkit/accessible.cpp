@@ -493,6 +493,13 @@ public:
 
 void announce(QWidget* window, const QString& text)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 and later send a screen reader the words themselves, which Orca 48 and later read
+    // alone; those say "notification" before any notification that appears, in a status bar too.
+    // Orca 43, which reads no announcement, comes with Qt 6.4 and the notification below.
+    QAccessibleAnnouncementEvent said(window, text);
+    QAccessible::updateAccessibility(&said);
+#else
     constexpr char announcerName[] = "zelmoAnnouncement";
     QWidget* note = window->findChild<QWidget*>(QLatin1String(announcerName));
     if (!note) {
@@ -527,6 +534,7 @@ void announce(QWidget* window, const QString& text)
     note->hide();
     note->show();
     note->findChild<QTimer*>()->start();
+#endif
 }
 
 void tell(QWidget* control, const QString& text) { Teller::of(control)->tell(text); }

@@ -37,11 +37,11 @@ void speakAsCheckItem(QAction* item, const QString& notChecked);
 // name, "Subject"), then the chosen item as its value. makeDropDown calls it.
 void speakAsList(QComboBox* list);
 
-// Says `text` to a screen reader at once, wherever the focus is: `window` shows a notification
-// that has no look of its own, in a status bar, so that a screen reader reads the words alone,
-// for announcementShownMs, long enough for a screen reader to read it, and then hides it. For
-// what changes in front of the learner without the focus moving, where a screen reader would
-// not tell of a changed name.
+// Says `text` to a screen reader at once, wherever the focus is, in words alone: as an
+// announcement where Qt sends one, or else as a notification of `window` that has no look of
+// its own, in a status bar, shown for announcementShownMs, long enough for a screen reader to
+// read it, and then hidden. For what changes in front of the learner without the focus moving,
+// where a screen reader would not tell of a changed name.
 void announce(QWidget* window, const QString& text);
 
 // `control`, which the focus is about to come to, says `text` with its name as the focus

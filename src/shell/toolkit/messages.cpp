@@ -7,6 +7,7 @@
 #include "units.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -45,6 +46,11 @@ void DesktopMessages::message(const QString& caption, const QString& text, Messa
     // The exercise windows stay above other windows; their messages must not fall behind them.
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setWindowModality(Qt::ApplicationModal);
+    // A screen reader reads an alert by the labels in it that take no focus (Orca 51 passes over
+    // one that reports itself focusable, as the box's text label does for its links): the box's
+    // labels never take the focus, and every Orca reads the text as the box opens.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setFocusPolicy(Qt::NoFocus);
     box.exec();
     // The window the box belonged to is active again, with the focus where it was. The window
     // system grants the activation later; the application takes it at once, so that a handler
