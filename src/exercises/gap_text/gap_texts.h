@@ -36,7 +36,7 @@ inline QString task(int number)
 }
 
 // Heard, not seen: what a gap that is locked says besides its text, and what a step says.
-//: Spoken description of a gap that is locked until Start.
+//: Spoken description of a gap that is locked until Start, after its name and text.
 inline QString notStarted() { return Words::tr("not started"); }
 //: Spoken description of a gap answered right.
 inline QString right() { return Words::tr("right"); }
@@ -67,7 +67,9 @@ inline QString subjectAndBeginning(const QString& item, const QString& startKey)
 // A gap opened where the focus already is: its name, then what it holds.
 inline QString gapOpened(const QString& name, const QString& text)
 {
-    return name + QStringLiteral(", ") + text;
+    //: Spoken when Start opens the gap the focus is in; %1 is the gap's spoken name ("Gap 1:
+    //: ..."), %2 the Hungarian verb it holds.
+    return Words::tr("%1, %2").arg(name, text);
 }
 
 // The words a gap's spoken name is made of.
