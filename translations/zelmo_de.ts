@@ -357,7 +357,7 @@ falschen Option oder einem falschen Argument.
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <extracomment>Help of exercises 2 and 3. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
+        <extracomment>Help of exercises 2 and 3. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key. The English keeps &quot;desappear&quot; as first written; a translation spells its words right, and may name the learner&apos;s own keyboard instead of an English one.</extracomment>
         <translation>Klicken Sie auf „Start“ und tragen Sie Ihre Lösung in eine beliebige Lücke ein. Drücken Sie dann die Eingabetaste. Fahren Sie so fort.<byte value="xd"/>
 <byte value="xd"/>
 Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohne ungarische Tastatur eingeben, klicken Sie auf „Tasten“. Auf einer deutschen Tastatur haben ö und ü eigene Tasten, und á, é, í, ó und ú schreiben Sie mit der Akzenttaste ´ und dem Vokal; nur für ő und ű brauchen Sie die Ersatztasten der Tastenlegende. Um die Tastenlegende wieder auszublenden, klicken Sie noch einmal auf „Tasten“.</translation>
@@ -366,7 +366,7 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohn
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <extracomment>Help of exercises 1 and 4. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
+        <extracomment>Help of exercises 1 and 4. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key. The English keeps &quot;desappear&quot; as first written; a translation spells its words right, and may name the learner&apos;s own keyboard instead of an English one.</extracomment>
         <translation>Klicken Sie auf „Start“ und tragen Sie Ihre Lösung in die Lücke ein. Drücken Sie dann die Eingabetaste. Fahren Sie so fort.<byte value="xd"/>
 <byte value="xd"/>
 Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohne ungarische Tastatur eingeben, klicken Sie auf „Tasten“. Auf einer deutschen Tastatur haben ö und ü eigene Tasten, und á, é, í, ó und ú schreiben Sie mit der Akzenttaste ´ und dem Vokal; nur für ő und ű brauchen Sie die Ersatztasten der Tastenlegende. Um die Tastenlegende wieder auszublenden, klicken Sie noch einmal auf „Tasten“.</translation>
@@ -393,7 +393,7 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohn
     </message>
     <message>
         <source>The answer box</source>
-        <extracomment>Spoken: where the answer of exercises 1 and 4 goes.</extracomment>
+        <extracomment>Spoken: where the answer of exercises 1 and 4 goes; it stands for %1 in &quot;%1 waits for the answer: Escape returns there.&quot;, as the place of a gap does (&quot;Gap 3&quot;).</extracomment>
         <translation>Das Antwortfeld</translation>
     </message>
     <message>
@@ -427,7 +427,7 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohn
     </message>
     <message>
         <source>Fill in the gaps with the proper form of the personal pronouns.</source>
-        <extracomment>Beside button 3 of the menu, 265 px wide, two lines.</extracomment>
+        <extracomment>Beside button 3 of the menu, 265 px wide, two lines. The English keeps &quot;personal pronouns&quot; as first written, but exercise 3 asks for the verb forms for a compound subject (&quot;Laci és én&quot;): the translation says that.</extracomment>
         <translation>Ergänzen Sie die Verbformen für ein zusammengesetztes Subjekt.</translation>
     </message>
     <message>
@@ -485,7 +485,7 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohn
     </message>
     <message>
         <source>Gap %1</source>
-        <extracomment>Spoken: the open gap an answer goes to; %1 is its number.</extracomment>
+        <extracomment>Spoken: the open gap an answer goes to; %1 is its number. It stands for %1 in &quot;%1 waits for the answer: Escape returns there.&quot;, as &quot;The answer box&quot; does.</extracomment>
         <translation>Lücke %1</translation>
     </message>
     <message>

@@ -356,7 +356,7 @@ esetén.
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <extracomment>Help of exercises 2 and 3. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
+        <extracomment>Help of exercises 2 and 3. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key. The English keeps &quot;desappear&quot; as first written; a translation spells its words right, and may name the learner&apos;s own keyboard instead of an English one.</extracomment>
         <translation>Kattintson a „Start” gombra, és írja be a megoldását valamelyik hézagba. Ezután nyomja le az „Enter” billentyűt, és így folytassa.<byte value="xd"/>
 <byte value="xd"/>
 Ha látni szeretné, hogyan írhatja be magyar billentyűzet nélkül az ékezetes betűket (á, é stb.), kattintson a „Betűk” gombra. Ha el szeretné rejteni a jelmagyarázatot, kattintson ismét a gombra.</translation>
@@ -365,7 +365,7 @@ Ha látni szeretné, hogyan írhatja be magyar billentyűzet nélkül az ékezet
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <extracomment>Help of exercises 1 and 4. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
+        <extracomment>Help of exercises 1 and 4. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key. The English keeps &quot;desappear&quot; as first written; a translation spells its words right, and may name the learner&apos;s own keyboard instead of an English one.</extracomment>
         <translation>Kattintson a „Start” gombra, és írja be a megoldását a hézagba. Ezután nyomja le az „Enter” billentyűt, és így folytassa.<byte value="xd"/>
 <byte value="xd"/>
 Ha látni szeretné, hogyan írhatja be magyar billentyűzet nélkül az ékezetes betűket (á, é stb.), kattintson a „Betűk” gombra. Ha el szeretné rejteni a jelmagyarázatot, kattintson ismét a gombra.</translation>
@@ -392,7 +392,7 @@ Ha látni szeretné, hogyan írhatja be magyar billentyűzet nélkül az ékezet
     </message>
     <message>
         <source>The answer box</source>
-        <extracomment>Spoken: where the answer of exercises 1 and 4 goes.</extracomment>
+        <extracomment>Spoken: where the answer of exercises 1 and 4 goes; it stands for %1 in &quot;%1 waits for the answer: Escape returns there.&quot;, as the place of a gap does (&quot;Gap 3&quot;).</extracomment>
         <translation>a válaszmező</translation>
     </message>
     <message>
@@ -426,7 +426,7 @@ Ha látni szeretné, hogyan írhatja be magyar billentyűzet nélkül az ékezet
     </message>
     <message>
         <source>Fill in the gaps with the proper form of the personal pronouns.</source>
-        <extracomment>Beside button 3 of the menu, 265 px wide, two lines.</extracomment>
+        <extracomment>Beside button 3 of the menu, 265 px wide, two lines. The English keeps &quot;personal pronouns&quot; as first written, but exercise 3 asks for the verb forms for a compound subject (&quot;Laci és én&quot;): the translation says that.</extracomment>
         <translation>Írja be az igék alakját az összetett alanyhoz!</translation>
     </message>
     <message>
@@ -484,7 +484,7 @@ Ha látni szeretné, hogyan írhatja be magyar billentyűzet nélkül az ékezet
     </message>
     <message>
         <source>Gap %1</source>
-        <extracomment>Spoken: the open gap an answer goes to; %1 is its number.</extracomment>
+        <extracomment>Spoken: the open gap an answer goes to; %1 is its number. It stands for %1 in &quot;%1 waits for the answer: Escape returns there.&quot;, as &quot;The answer box&quot; does.</extracomment>
         <translation>%1. hézag</translation>
     </message>
     <message>

@@ -46,7 +46,8 @@ inline QString accessKeyOf(const QString& caption)
     return QKeySequence::mnemonic(caption).toString(QKeySequence::NativeText);
 }
 
-//: Spoken: where the answer of exercises 1 and 4 goes.
+//: Spoken: where the answer of exercises 1 and 4 goes; it stands for %1 in "%1 waits for the
+//: answer: Escape returns there.", as the place of a gap does ("Gap 3").
 inline QString answerBoxPlace() { return ExerciseWords::tr("The answer box"); }
 //: Spoken after a message box that leaves the focus on a button; %1 is "The answer box" or
 //: "Gap 3". Escape is the key that returns there.
@@ -80,12 +81,16 @@ inline QString helpText(HelpKind kind)
 {
     if (kind == HelpKind::GapText)
         //: Help of exercises 2 and 3. "Start", "Enter" and "Char" name the buttons and the key.
+        //: The English keeps "desappear" as first written; a translation spells its words
+        //: right, and may name the learner's own keyboard instead of an English one.
         return ExerciseWords::tr(
             "Click the \"Start\" button and put your solution in any of the gaps. Then press the "
             "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special Hungarian "
             "characters (á, é etc.) on an English keyboard, click the \"Char\" button. If you "
             "want that information to desappear, click again.");
     //: Help of exercises 1 and 4. "Start", "Enter" and "Char" name the buttons and the key.
+    //: The English keeps "desappear" as first written; a translation spells its words right,
+    //: and may name the learner's own keyboard instead of an English one.
     return ExerciseWords::tr(
         "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" "
         "key. Go on.\r\n\r\nIf you want to see how to type the special Hungarian characters (á, "

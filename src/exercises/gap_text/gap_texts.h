@@ -51,7 +51,8 @@ inline QString gapAlreadyRight(int gap, const QString& form)
     //: Spoken when the focus comes back to a gap answered right; %1 is its number, %2 the form.
     return Words::tr("Gap %1 already right: %2.").arg(QString::number(gap + 1), form);
 }
-//: Spoken: the open gap an answer goes to; %1 is its number.
+//: Spoken: the open gap an answer goes to; %1 is its number. It stands for %1 in "%1 waits for
+//: the answer: Escape returns there.", as "The answer box" does.
 inline QString gapPlace(int gap) { return Words::tr("Gap %1").arg(gap + 1); }
 
 // Said as the window opens, in the first gap, and with Start once a subject is chosen: who the
