@@ -61,8 +61,11 @@ const QString lead = u"zelmo: "_s;
 QString noDisplayLine()
 {
     //: On the terminal; DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland stay as they are.
-    return lead + Words::tr("no display found: run Zelmo in a graphical session, or set DISPLAY "
-                            "for X11, or WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland for Wayland");
+    const QString line =
+        Words::tr("no display found: run Zelmo in a graphical session, or set "
+                  "DISPLAY for X11, or WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland "
+                  "for Wayland");
+    return lead + line;
 }
 
 // Writes the text and reports whether all of it reached the stream.
@@ -165,16 +168,17 @@ QString helpText(const QCommandLineParser& parser)
         text.replace(named, started.size(), u"zelmo"_s);
     //: The end of --help, after Qt's list of the options. The options and their values stay as
     //: they are; keep the lines under 80 characters.
-    return text + u'\n' +
-           Words::tr("Qt's standard options work as well, for instance -platform NAME (xcb, "
-                     "wayland, offscreen),\n-style NAME, -stylesheet FILE, -reverse and, under "
-                     "X11, -display DISPLAY.\n\nShort options may be bundled: -hv is -h -v.\n\n"
-                     "Without --language, the system's languages choose the language (LANGUAGE,\n"
-                     "LC_ALL, LC_MESSAGES, LANG); English where Zelmo has none of them.\n\n"
-                     "Exit status: 0 when the program was ended from its menu or printed the help "
-                     "or the version,\n1 when no display could be opened, the platform plugin "
-                     "could not start or no font was found\n(or the help or the version could "
-                     "not be written), 2 for a wrong option or argument.\n");
+    const QString end =
+        Words::tr("Qt's standard options work as well, for instance -platform NAME (xcb, "
+                  "wayland, offscreen),\n-style NAME, -stylesheet FILE, -reverse and, under "
+                  "X11, -display DISPLAY.\n\nShort options may be bundled: -hv is -h -v.\n\n"
+                  "Without --language, the system's languages choose the language (LANGUAGE,\n"
+                  "LC_ALL, LC_MESSAGES, LANG); English where Zelmo has none of them.\n\n"
+                  "Exit status: 0 when the program was ended from its menu or printed the help "
+                  "or the version,\n1 when no display could be opened, the platform plugin "
+                  "could not start or no font was found\n(or the help or the version could "
+                  "not be written), 2 for a wrong option or argument.\n");
+    return text + u'\n' + end;
 }
 
 struct HeldMessage {
@@ -374,21 +378,21 @@ std::optional<int> handleCommandLine(int argc, char* argv[], InterfaceLanguage& 
     const Options options;
     options.addTo(parser);
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.errorText().isEmpty()
-                                  //: On the terminal; %1 is the argument, which is no option.
-                                  ? Words::tr("Unexpected argument '%1'.")
-                                        .arg(parser.positionalArguments().constFirst())
-                                  : parser.errorText();
+        QString error = parser.errorText();
+        if (error.isEmpty()) {
+            //: On the terminal; %1 is the argument, which is no option.
+            error = Words::tr("Unexpected argument '%1'.")
+                        .arg(parser.positionalArguments().constFirst());
+        }
         print(stderr, lead + error + u"\n\n"_s + helpText(parser));
         return 2;
     }
     if (chosen.isEmpty()) {
         //: On the terminal; %1 is the code asked for, %2 the list of the codes Zelmo has.
-        print(stderr,
-              lead +
-                  Words::tr("there is no language '%1'; the languages are: %2")
-                      .arg(parser.value(options.language), interfaceLanguages().join(u", "_s)) +
-                  u"\n\n"_s + helpText(parser));
+        const QString error =
+            Words::tr("there is no language '%1'; the languages are: %2")
+                .arg(parser.value(options.language), interfaceLanguages().join(u", "_s));
+        print(stderr, lead + error + u"\n\n"_s + helpText(parser));
         return 2;
     }
     if (parser.isSet(options.help))
@@ -443,10 +447,9 @@ std::optional<int> ProgramStart::applicationMade()
     if (!anyFontFound()) {
         //: On the terminal; FONTCONFIG_FILE and fonts-liberation2 (a Debian package) stay as
         //: they are.
-        print(stderr, lead +
-                          Words::tr("no font found: fontconfig lists none (check FONTCONFIG_FILE, "
-                                    "or install fonts-liberation2)") +
-                          u'\n');
+        const QString error = Words::tr("no font found: fontconfig lists none (check "
+                                        "FONTCONFIG_FILE, or install fonts-liberation2)");
+        print(stderr, lead + error + u'\n');
         return 1;
     }
     return std::nullopt;

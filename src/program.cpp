@@ -53,7 +53,9 @@ std::vector<Exercise> exerciseTable()
          .window = QStringLiteral("d3"),
          .menu = {QStringLiteral("AniButton4"), twips(360, 3120, 1215, 630),
                   QStringLiteral("Label4"),
-                  //: Beside button 3 of the menu, 265 px wide, two lines.
+                  //: Beside button 3 of the menu, 265 px wide, two lines. The English keeps
+                  //: "personal pronouns" as first written, but exercise 3 asks for the verb
+                  //: forms for a compound subject ("Laci és én"): the translation says that.
                   QString::fromUtf8(QT_TRANSLATE_NOOP(
                       "ExerciseTable",
                       "Fill in the gaps with the proper form of the personal pronouns.")),

@@ -46,7 +46,7 @@
     <message>
         <source>Speaks this language instead of the system&apos;s: %1.</source>
         <extracomment>Description of --language; %1 lists the codes of the languages Zelmo has.</extracomment>
-        <translation>Verwendet diese Sprache statt der Systemsprache: %1.</translation>
+        <translation>Nutzt diese Sprache statt der Systemsprache: %1.</translation>
     </message>
     <message>
         <source>code</source>
@@ -108,13 +108,13 @@ falschen Option oder einem falschen Argument.
     <name>Conjugation</name>
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click the &quot;Plus&quot; button:</source>
-        <extracomment>Beside the Plus button, 185 px wide, up to four lines.</extracomment>
+        <extracomment>Beside the Plus button, 185 px wide, up to four lines. The English keeps the space before it and the two spaces in &quot;variant of&quot; as they were first written; a translation needs neither.</extracomment>
         <translation>Für eine erweiterte Variante dieser Übung klicken Sie auf „Plus“:</translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
         <extracomment>The box that ends a run. &quot;Restart&quot; names the button.</extracomment>
-        <translation>Die Übung ist abgeschlossen. Wenn Sie sie wiederholen möchten, klicken Sie auf „Neustart“.</translation>
+        <translation>Sie haben die Übung abgeschlossen. Wenn Sie sie wiederholen möchten, klicken Sie auf „Neustart“.</translation>
     </message>
     <message>
         <source>%1Put in the correct suffixes (definite conjugation).</source>
@@ -179,31 +179,42 @@ falschen Option oder einem falschen Argument.
     <message>
         <source>The run starts again with the extended verb list; the log is cleared. Counters shown: %1, %2.</source>
         <extracomment>Spoken after Plus; %1 and %2 are the Hungarian captions of the counters, Helyes and Hiba.</extracomment>
-        <translation>Der Durchgang beginnt neu mit der erweiterten Verbliste; das Protokoll ist geleert. Angezeigte Zähler: %1, %2.</translation>
-    </message>
-    <message>
-        <source>Standard verb list again.</source>
-        <extracomment>Spoken after &quot;Person: te&quot; when the extended verb list was in force.</extracomment>
-        <translation>Wieder die Standard-Verbliste.</translation>
-    </message>
-    <message>
-        <source>Chosen: %1; %2.</source>
-        <extracomment>Spoken as exercise 1 opens; %1 is the person chosen (or &quot;all persons mixed&quot;), %2 the verb list.</extracomment>
-        <translation>Gewählt: %1; %2.</translation>
-    </message>
-    <message>
-        <source>extended verb list</source>
-        <extracomment>The verb list of exercise 1 in force, after &quot;Chosen: ...;&quot;.</extracomment>
-        <translation>erweiterte Verbliste</translation>
-    </message>
-    <message>
-        <source>standard verb list</source>
-        <translation>Standard-Verbliste</translation>
+        <translation>Der Durchgang beginnt neu mit der erweiterten Verbliste; die Liste der richtigen Antworten ist geleert. Es erscheinen die Zähler %1 und %2.</translation>
     </message>
     <message>
         <source>%1, chosen</source>
         <extracomment>Spoken description of the person button chosen (greyed out); %1 is its person.</extracomment>
         <translation>%1, gewählt</translation>
+    </message>
+    <message>
+        <source>Person: %1 Standard verb list again.</source>
+        <extracomment>Spoken when a person is chosen while the extended verb list was in force; %1 is the Hungarian pronoun, or &quot;all persons mixed&quot;. The English has no full stop after %1; a translation ends each sentence as its language does.</extracomment>
+        <translation>Person: %1. Es gilt wieder die Standard-Verbliste.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1; extended verb list.</source>
+        <extracomment>Spoken as exercise 1 opens, with the extended verb list in force; %1 is the person chosen, as &quot;te, second person singular&quot;, or &quot;all persons mixed&quot;.</extracomment>
+        <translation>Gewählt: %1; erweiterte Verbliste.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1; standard verb list.</source>
+        <extracomment>Spoken as exercise 1 opens, with the standard verb list in force; %1 is the person chosen, as &quot;te, second person singular&quot;, or &quot;all persons mixed&quot;.</extracomment>
+        <translation>Gewählt: %1; Standard-Verbliste.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken after a right answer where the counters show; %1 is the counter&apos;s Hungarian caption, Helyes or Hiba, which stays as it is, %2 its new count: &quot;Helyes: 3.&quot;.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Spoken description of the answer box where both counters show a number; %1 and %2 are the counters as heard, &quot;Helyes: 3&quot; and &quot;Hiba: 1&quot;, which stay as they are.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Spoken for a new item; %1 is the person, as &quot;ő, third person singular&quot;, %2 the Hungarian verb to put the ending on.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -220,7 +231,7 @@ falschen Option oder einem falschen Argument.
     </message>
     <message>
         <source>So&amp;lution</source>
-        <extracomment>Button, 81 px wide. Keep an access key (&amp;) that no other button of the window has.</extracomment>
+        <extracomment>Solution button of exercise 4, 81 px wide. Keep an access key (&amp;), not on g, j, p, q or y, that no other button of the window has.</extracomment>
         <translation>&amp;Lösung</translation>
     </message>
     <message>
@@ -240,13 +251,13 @@ falschen Option oder einem falschen Argument.
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the&quot;Restart&quot; button.</source>
-        <extracomment>The box that ends a run. &quot;Restart&quot; names the button.</extracomment>
-        <translation>Die Übung ist abgeschlossen. Wenn Sie sie wiederholen möchten, klicken Sie auf „Neustart“.</translation>
+        <extracomment>The box that ends a run. &quot;Restart&quot; names the button. The English keeps &quot;the&quot; and &quot;Restart&quot; without a space between them, as they were first written; a translation spaces its words as its language does.</extracomment>
+        <translation>Sie haben die Übung abgeschlossen. Wenn Sie sie wiederholen möchten, klicken Sie auf „Neustart“.</translation>
     </message>
     <message>
         <source>Finished sentences</source>
         <extracomment>Spoken name of the box of the sentences answered.</extracomment>
-        <translation>Vervollständigte Sätze</translation>
+        <translation>Gelöste Sätze</translation>
     </message>
     <message>
         <source>Beginning of the sentence</source>
@@ -260,6 +271,7 @@ falschen Option oder einem falschen Argument.
     </message>
     <message numerus="yes">
         <source>Extended set: %n sentences at random.</source>
+        <extracomment>Spoken after Plus; %n is the number of sentences.</extracomment>
         <translation>
             <numerusform>Erweiterte Variante: %n Satz in zufälliger Reihenfolge.</numerusform>
             <numerusform>Erweiterte Variante: %n Sätze in zufälliger Reihenfolge.</numerusform>
@@ -274,51 +286,51 @@ falschen Option oder einem falschen Argument.
         </translation>
     </message>
     <message>
-        <source>gap</source>
-        <extracomment>Spoken in place of the answer in a sentence of exercise 4, as &quot;Ismered gap?&quot;.</extracomment>
-        <translation>Lücke</translation>
+        <source>%1: %2gap%3</source>
+        <extracomment>Spoken name of a sentence of exercise 4: %1 is the Hungarian cue, %2 the sentence&apos;s beginning with the space after it (or nothing where the answer opens the sentence), %3 its end with its own spaces and punctuation; &quot;gap&quot; stands where the answer goes, as in &quot;az... a lány...: Ismered gap?&quot; and &quot;Az... a busz...: gap várom.&quot;.</extracomment>
+        <translation>%1: %2Lücke%3</translation>
     </message>
 </context>
 <context>
     <name>ExerciseFrame</name>
     <message>
         <source>&amp;Start</source>
-        <extracomment>Button, 65 px wide. Keep an access key (&amp;) that no other button of the window has.</extracomment>
+        <extracomment>Button that starts the exercise, 65 px wide. Keep an access key (&amp;), not on g, j, p, q or y, that no other button of the window has.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <extracomment>Start once the exercise is done, 65 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Start once the exercise is done, 65 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Neustart</translation>
     </message>
     <message>
         <source>S&amp;olution</source>
-        <extracomment>Button of exercises 1 to 3, 73 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button of exercises 1 to 3, 73 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Lösung</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <extracomment>Button, 57 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that shows the help of the exercise, 57 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <extracomment>Button that goes back to the menu, 57 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that goes back to the menu, 57 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <extracomment>Button that checks the answer, 73 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that checks the answer, 73 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Plus</source>
-        <extracomment>Button that switches to the extended list, 49 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that switches to the extended list, 49 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Plus</translation>
     </message>
     <message>
         <source>&amp;Char</source>
-        <extracomment>Button that shows the legend of the accented letters, 49 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that shows the legend of the accented letters, 49 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Tasten</translation>
     </message>
     <message>
@@ -328,12 +340,12 @@ falschen Option oder einem falschen Argument.
     </message>
     <message>
         <source>&amp;Options</source>
-        <extracomment>Menu of every exercise window. Keep an access key (&amp;).</extracomment>
+        <extracomment>Menu of every exercise window. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>On&amp;Top</source>
-        <extracomment>Item of the Options menu: the window stays above the others. Keep an access key (&amp;).</extracomment>
+        <extracomment>Item of the Options menu: the window stays above the others. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>Immer im &amp;Vordergrund</translation>
     </message>
     <message>
@@ -345,19 +357,19 @@ falschen Option oder einem falschen Argument.
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <extracomment>Help of exercises 2 and 3. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
+        <extracomment>Help of exercises 2 and 3. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key. The English keeps &quot;desappear&quot; as first written; a translation spells its words right, and may name the learner&apos;s own keyboard instead of an English one.</extracomment>
         <translation>Klicken Sie auf „Start“ und tragen Sie Ihre Lösung in eine beliebige Lücke ein. Drücken Sie dann die Eingabetaste. Fahren Sie so fort.<byte value="xd"/>
 <byte value="xd"/>
-Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingeben, klicken Sie auf „Tasten“. Um diese Hinweise wieder auszublenden, klicken Sie noch einmal darauf.</translation>
+Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohne ungarische Tastatur eingeben, klicken Sie auf „Tasten“. Auf einer deutschen Tastatur haben ö und ü eigene Tasten, und á, é, í, ó und ú schreiben Sie mit der Akzenttaste ´ und dem Vokal; nur für ő und ű brauchen Sie die Ersatztasten der Tastenlegende. Um die Tastenlegende wieder auszublenden, klicken Sie noch einmal auf „Tasten“.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <extracomment>Help of exercises 1 and 4. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
+        <extracomment>Help of exercises 1 and 4. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key. The English keeps &quot;desappear&quot; as first written; a translation spells its words right, and may name the learner&apos;s own keyboard instead of an English one.</extracomment>
         <translation>Klicken Sie auf „Start“ und tragen Sie Ihre Lösung in die Lücke ein. Drücken Sie dann die Eingabetaste. Fahren Sie so fort.<byte value="xd"/>
 <byte value="xd"/>
-Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingeben, klicken Sie auf „Tasten“. Um diese Hinweise wieder auszublenden, klicken Sie noch einmal darauf.</translation>
+Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohne ungarische Tastatur eingeben, klicken Sie auf „Tasten“. Auf einer deutschen Tastatur haben ö und ü eigene Tasten, und á, é, í, ó und ú schreiben Sie mit der Akzenttaste ´ und dem Vokal; nur für ő und ű brauchen Sie die Ersatztasten der Tastenlegende. Um die Tastenlegende wieder auszublenden, klicken Sie noch einmal auf „Tasten“.</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -381,7 +393,7 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
     </message>
     <message>
         <source>The answer box</source>
-        <extracomment>Spoken: where the answer of exercises 1 and 4 goes.</extracomment>
+        <extracomment>Spoken: where the answer of exercises 1 and 4 goes; it stands for %1 in &quot;%1 waits for the answer: Escape returns there.&quot;, as the place of a gap does (&quot;Gap 3&quot;).</extracomment>
         <translation>Das Antwortfeld</translation>
     </message>
     <message>
@@ -390,14 +402,14 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
         <translation>%1 wartet auf die Antwort: Escape führt dorthin zurück.</translation>
     </message>
     <message>
-        <source>not checked</source>
-        <extracomment>Spoken after the caption of On Top when it is not checked (&quot;OnTop, not checked&quot;).</extracomment>
-        <translation>nicht aktiviert</translation>
-    </message>
-    <message>
         <source>Legend of the keys hidden.</source>
         <extracomment>Spoken when Char hides the legend of the accented-letter keys.</extracomment>
         <translation>Tastenlegende ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <extracomment>Spoken name of On Top when it is not checked; %1 is its caption without &quot;&amp;&quot; (&quot;OnTop, not checked&quot;).</extracomment>
+        <translation>%1, nicht aktiviert</translation>
     </message>
 </context>
 <context>
@@ -415,8 +427,8 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
     </message>
     <message>
         <source>Fill in the gaps with the proper form of the personal pronouns.</source>
-        <extracomment>Beside button 3 of the menu, 265 px wide, two lines.</extracomment>
-        <translation>Ergänzen Sie die richtigen Formen der Personalpronomen.</translation>
+        <extracomment>Beside button 3 of the menu, 265 px wide, two lines. The English keeps &quot;personal pronouns&quot; as first written, but exercise 3 asks for the verb forms for a compound subject (&quot;Laci és én&quot;): the translation says that.</extracomment>
+        <translation>Ergänzen Sie die Verbformen für ein zusammengesetztes Subjekt.</translation>
     </message>
     <message>
         <source>Fill in the gaps. (Direct object)</source>
@@ -439,12 +451,12 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
     <message>
         <source>%1. Put in the missing suffixes.</source>
         <extracomment>Task of exercises 2 and 3, one line: in exercise 3 the subject list covers it after 280 px; %1 is the exercise&apos;s number.</extracomment>
-        <translation>%1. Fehlende Endungen ergänzen.</translation>
+        <translation>%1. Ergänzen Sie die Endungen.</translation>
     </message>
     <message>
         <source>not started</source>
-        <extracomment>Spoken description of a gap that is locked until Start.</extracomment>
-        <translation>noch nicht begonnen</translation>
+        <extracomment>Spoken description of a gap that is locked until Start, after its name and text.</extracomment>
+        <translation>gesperrt bis zum Start</translation>
     </message>
     <message>
         <source>right</source>
@@ -459,7 +471,7 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
     <message>
         <source>Gap %1 already right: %2.</source>
         <extracomment>Spoken when the focus comes back to a gap answered right; %1 is its number, %2 the form.</extracomment>
-        <translation>Lücke %1 schon richtig: %2.</translation>
+        <translation>Lücke %1 ist schon richtig: %2.</translation>
     </message>
     <message>
         <source>Gap %1: %2</source>
@@ -473,57 +485,76 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
     </message>
     <message>
         <source>Gap %1</source>
-        <extracomment>Spoken: the open gap an answer goes to; %1 is its number.</extracomment>
+        <extracomment>Spoken: the open gap an answer goes to; %1 is its number. It stands for %1 in &quot;%1 waits for the answer: Escape returns there.&quot;, as &quot;The answer box&quot; does.</extracomment>
         <translation>Lücke %1</translation>
     </message>
     <message>
         <source>Subject: %1. Start (%2) begins. Shift+Tab from gap 1 goes to the subject list; Alt+Down opens it.</source>
         <extracomment>Spoken as a gap text opens and after a subject is chosen; %1 is the Hungarian subject, %2 the access key of Start (Alt+S).</extracomment>
-        <translation>Subjekt: %1. Start (%2) beginnt. Umschalt+Tab von Lücke 1 führt zur Subjektliste; Alt+Pfeil nach unten öffnet sie.</translation>
+        <translation>Subjekt: %1. Mit Start (%2) beginnen Sie. Umschalt+Tab in Lücke 1 führt zur Subjektliste; Alt+Pfeil nach unten klappt sie auf.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Spoken when Start opens the gap the focus is in; %1 is the gap&apos;s spoken name (&quot;Gap 1: ...&quot;), %2 the Hungarian verb it holds.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>Legend</name>
     <message>
         <source>apostrophe</source>
+        <extracomment>The name of the key &apos; in the spoken legend, as in &quot;á: apostrophe key&quot;.</extracomment>
         <translation>Apostroph</translation>
     </message>
     <message>
         <source>semicolon</source>
+        <extracomment>The name of the key ; in the spoken legend, as in &quot;é: semicolon key&quot;.</extracomment>
         <translation>Semikolon</translation>
     </message>
     <message>
         <source>grave accent</source>
+        <extracomment>The name of the key ` in the spoken legend, as in &quot;í: grave accent key&quot;.</extracomment>
         <translation>Gravis</translation>
     </message>
     <message>
         <source>backslash</source>
+        <extracomment>The name of the key  in the spoken legend, as in &quot;ű: backslash key&quot;.</extracomment>
         <translation>Backslash</translation>
     </message>
     <message>
         <source>left bracket</source>
+        <extracomment>The name of the key [ in the spoken legend, as in &quot;ő: left bracket key&quot;.</extracomment>
         <translation>eckige Klammer auf</translation>
     </message>
     <message>
         <source>hyphen</source>
+        <extracomment>The name of the key - in the spoken legend, as in &quot;ü: hyphen key&quot;.</extracomment>
         <translation>Bindestrich</translation>
     </message>
     <message>
         <source>zero</source>
+        <extracomment>The name of the key 0 in the spoken legend, as in &quot;ö: zero key&quot;.</extracomment>
         <translation>Null</translation>
     </message>
     <message>
         <source>right bracket</source>
+        <extracomment>The name of the key ] in the spoken legend, as in &quot;ú: right bracket key&quot;.</extracomment>
         <translation>eckige Klammer zu</translation>
     </message>
     <message>
         <source>equals</source>
+        <extracomment>The name of the key = in the spoken legend, as in &quot;ó: equals key&quot;.</extracomment>
         <translation>Gleichheitszeichen</translation>
     </message>
     <message>
         <source>%1: %2 key</source>
         <extracomment>The legend as a screen reader says it, one letter after the other: %1 is the letter, %2 the name of the key that types it.</extracomment>
         <translation>%1: Taste %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The spoken legend, one letter&apos;s entry after the other: %1 is the entries so far, %2 the next one (&quot;á: apostrophe key; é: semicolon key&quot;).</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -532,6 +563,116 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
         <source>More information</source>
         <extracomment>Spoken name of the small picture of the about box.</extracomment>
         <translation>Weitere Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help: %1 is the program and &quot;[options]&quot;, as &quot;zelmo [options]&quot;.</extracomment>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>After the program&apos;s name in the first line of --help: it takes options.</extracomment>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the list of options in --help.</extracomment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>On the terminal, after &quot;zelmo: &quot;; %1 is the option as typed, without its dashes.</extracomment>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>On the terminal, after &quot;zelmo: &quot;; %1 lists the options, without their dashes.</extracomment>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>On the terminal, after &quot;zelmo: &quot;; %1 is the option that lacks its value, as typed, with its dashes (&quot;--language&quot;).</extracomment>
+        <translation>Nach „%1“ fehlt der Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>On the terminal, after &quot;zelmo: &quot;; %1 is an option that takes no value but was given one, as typed before its &quot;=&quot;, with its dashes (&quot;--help&quot; of &quot;--help=yes&quot;).</extracomment>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The button that closes a message box on a GNOME desktop. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes a message box.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Control key in the shortcuts of the context menu of a text box, as in &quot;Ctrl+Z&quot;: the name on the keyboards of the language.</extracomment>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <extracomment>The Shift key in the shortcuts of the context menu of a text box, as in &quot;Ctrl+Shift+Z&quot;: the name on the keyboards of the language.</extracomment>
+        <translation>Umschalt</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Item of the context menu of a text box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Item of the context menu of a text box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <extracomment>Item of the context menu of a text box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Item of the context menu of a text box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <extracomment>Item of the context menu of a text box that shows a link. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;Link-Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <extracomment>Item of the context menu of a text box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Item of the context menu of a text box: deletes the selected text.</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <extracomment>Item of the context menu of a text box.</extracomment>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
@@ -547,22 +688,22 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
     <message>
         <source>Choose an exercise and click on the icon</source>
         <extracomment>Heading of the menu, one line of 341 px (two lines are 2 px too high).</extracomment>
-        <translation>Übung wählen, Symbol anklicken</translation>
+        <translation>Klicken Sie auf das Symbol einer Übung</translation>
     </message>
     <message>
         <source>&amp;End</source>
-        <extracomment>Button that ends the program, 81 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that ends the program, 81 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <extracomment>Menu of the main menu window. Keep an access key (&amp;).</extracomment>
+        <extracomment>Menu of the main menu window. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <extracomment>Item of the Help menu: shows the about box. Keep an access key (&amp;).</extracomment>
-        <translation>Ü&amp;ber...</translation>
+        <extracomment>Item of the Help menu: shows the about box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>Ü&amp;ber Zelmo…</translation>
     </message>
 </context>
 <context>
@@ -580,12 +721,12 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf
     <message>
         <source>On the basis of the book: Brevanto  </source>
         <extracomment>One line of the about box, 265 px wide. Brevanto is the name of the textbook.</extracomment>
-        <translation>Auf der Grundlage des Lehrbuchs: Brevanto</translation>
+        <translation>Nach dem Lehrbuch „Brevanto“</translation>
     </message>
     <message>
         <source>On the basis of the book: Brevanto.</source>
         <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation>Auf der Grundlage des Lehrbuchs: Brevanto.</translation>
+        <translation>Nach dem Lehrbuch „Brevanto“.</translation>
     </message>
     <message>
         <source>Exercises for
@@ -602,12 +743,12 @@ Lektion 13</translation>
     <message>
         <source>For more information click here:</source>
         <extracomment>One line of the about box, 185 px wide, before a small picture that is clicked.</extracomment>
-        <translation>Weitere Informationen hier:</translation>
+        <translation>Mehr erfahren Sie hier:</translation>
     </message>
     <message>
         <source>For more information click here.</source>
         <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation>Weitere Informationen: Klicken Sie hier.</translation>
+        <translation>Mehr erfahren Sie hier.</translation>
     </message>
     <message>
         <source>  About Zelmo!</source>
@@ -621,21 +762,23 @@ Lektion 13</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <extracomment>Button that closes the about box, 57 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that closes the about box, 57 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>This program is the first (trial) version of a component of a multimedia software package being developed on the basis of the textbook Brevanto, a textbook of Hungarian for foreigners.</source>
         <extracomment>First paragraph of the information box. Brevanto is the name of the textbook.</extracomment>
-        <translation>Dieses Programm ist die erste (Probe-)Version einer Komponente eines Multimedia-Softwarepakets, das auf der Grundlage von Brevanto entwickelt wird, einem Lehrbuch für Ungarisch als Fremdsprache.</translation>
+        <translation>Dieses Programm ist die erste (Probe-)Version einer Komponente eines Multimedia-Softwarepakets, das auf der Grundlage des Lehrbuchs „Brevanto“ für Ungarisch als Fremdsprache entwickelt wird.</translation>
     </message>
     <message>
         <source>It offers four exercises on the verb and the direct object for lesson 13 of the textbook.</source>
-        <translation>Es enthält vier Übungen zum Verb und zum direkten Objekt für Lektion 13 des Lehrbuchs.</translation>
+        <extracomment>Second paragraph of the information box.</extracomment>
+        <translation>Es bietet vier Übungen zum Verb und zum direkten Objekt zu Lektion 13 des Lehrbuchs.</translation>
     </message>
     <message>
         <source>If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:  </source>
-        <translation>Wenn Sie Anmerkungen oder Vorschläge haben oder uns einfach mitteilen möchten, dass Sie das Programm verwenden, schreiben Sie mir bitte:</translation>
+        <extracomment>Last paragraph of the information box; the e-mail address follows on a line of its own. The English keeps its &quot;us&quot; and &quot;me&quot; and the two spaces at its end as they were first written; a translation speaks for one side and needs no spaces.</extracomment>
+        <translation>Wenn Sie Anmerkungen oder Vorschläge haben oder uns einfach mitteilen möchten, dass Sie das Programm verwenden, schreiben Sie uns bitte:</translation>
     </message>
 </context>
 </TS>

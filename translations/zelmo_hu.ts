@@ -21,12 +21,12 @@
     <message>
         <source>cannot open display %1</source>
         <extracomment>On the terminal; %1 is the X11 display, as &quot;:0&quot;.</extracomment>
-        <translation>nem sikerült megnyitni a kijelzőt: %1</translation>
+        <translation>nem sikerült megnyitni a kijelzőt (%1)</translation>
     </message>
     <message>
         <source>cannot connect to the Wayland display %1</source>
         <extracomment>On the terminal; %1 is the Wayland display, as &quot;wayland-0&quot;.</extracomment>
-        <translation>nem sikerült csatlakozni a Wayland-kijelzőhöz: %1</translation>
+        <translation>nem sikerült csatlakozni a Wayland-kijelzőhöz (%1)</translation>
     </message>
     <message>
         <source>there is no Qt platform plugin named &quot;%1&quot;; the ones installed are: %2</source>
@@ -46,7 +46,7 @@
     <message>
         <source>Speaks this language instead of the system&apos;s: %1.</source>
         <extracomment>Description of --language; %1 lists the codes of the languages Zelmo has.</extracomment>
-        <translation>A rendszer nyelve helyett ezt a nyelvet használja: %1.</translation>
+        <translation>A rendszer nyelve helyett ezt használja: %1.</translation>
     </message>
     <message>
         <source>code</source>
@@ -56,7 +56,7 @@
     <message>
         <source>Zelmo: drills on the Hungarian verb and the direct object, for learners of Hungarian.</source>
         <extracomment>The first line of --help.</extracomment>
-        <translation>Zelmo: gyakorlófeladatok a magyar igéhez és a tárgyhoz, a magyar nyelv tanulóinak.</translation>
+        <translation>Zelmo: feladatok a magyar igéhez és a tárgyhoz, a magyar nyelv tanulóinak.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -109,18 +109,18 @@ esetén.
     <name>Conjugation</name>
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click the &quot;Plus&quot; button:</source>
-        <extracomment>Beside the Plus button, 185 px wide, up to four lines.</extracomment>
+        <extracomment>Beside the Plus button, 185 px wide, up to four lines. The English keeps the space before it and the two spaces in &quot;variant of&quot; as they were first written; a translation needs neither.</extracomment>
         <translation>Ha a feladat bővített változatával szeretne gyakorolni, kattintson a „Plusz” gombra:</translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
         <extracomment>The box that ends a run. &quot;Restart&quot; names the button.</extracomment>
-        <translation>A feladat véget ért. Ha újra szeretné kezdeni, kattintson az „Újra” gombra.</translation>
+        <translation>Elvégezte a feladatot. Ha újra szeretné kezdeni, kattintson az „Újra” gombra.</translation>
     </message>
     <message>
         <source>%1Put in the correct suffixes (definite conjugation).</source>
         <extracomment>Heading, 473 px wide, wrapped; %1 is the exercise&apos;s number, &quot;1. &quot;.</extracomment>
-        <translation>%1Írja be a helyes ragokat (tárgyas ragozás).</translation>
+        <translation>%1Írja be a helyes ragokat (tárgyas ragozás)!</translation>
     </message>
     <message>
         <source>%1Put in the correct suffixes (definite conjugation):</source>
@@ -130,7 +130,7 @@ esetén.
     <message>
         <source>%1Put in the correct suffixes (definite conjugation: %2)</source>
         <extracomment>Heading after a choice of person, 473 px wide, wrapped; %1 is the sub-exercise, as &quot;1a. &quot;, %2 the Hungarian pronoun of the person (empty for all persons).</extracomment>
-        <translation>%1Írja be a helyes ragokat (tárgyas ragozás: %2)</translation>
+        <translation>%1Írja be a helyes ragokat (tárgyas ragozás: %2)!</translation>
     </message>
     <message>
         <source>Right answers</source>
@@ -180,31 +180,42 @@ esetén.
     <message>
         <source>The run starts again with the extended verb list; the log is cleared. Counters shown: %1, %2.</source>
         <extracomment>Spoken after Plus; %1 and %2 are the Hungarian captions of the counters, Helyes and Hiba.</extracomment>
-        <translation>A gyakorlás újraindul a bővített igelistával; a napló törlődött. Látható számlálók: %1, %2.</translation>
-    </message>
-    <message>
-        <source>Standard verb list again.</source>
-        <extracomment>Spoken after &quot;Person: te&quot; when the extended verb list was in force.</extracomment>
-        <translation>Újra az alap igelista.</translation>
-    </message>
-    <message>
-        <source>Chosen: %1; %2.</source>
-        <extracomment>Spoken as exercise 1 opens; %1 is the person chosen (or &quot;all persons mixed&quot;), %2 the verb list.</extracomment>
-        <translation>Kiválasztva: %1; %2.</translation>
-    </message>
-    <message>
-        <source>extended verb list</source>
-        <extracomment>The verb list of exercise 1 in force, after &quot;Chosen: ...;&quot;.</extracomment>
-        <translation>bővített igelista</translation>
-    </message>
-    <message>
-        <source>standard verb list</source>
-        <translation>alap igelista</translation>
+        <translation>A gyakorlás újraindul a bővített igelistával; a helyes válaszok listája törlődik. Megjelenik a %1 és a %2 számláló.</translation>
     </message>
     <message>
         <source>%1, chosen</source>
         <extracomment>Spoken description of the person button chosen (greyed out); %1 is its person.</extracomment>
         <translation>%1, kiválasztva</translation>
+    </message>
+    <message>
+        <source>Person: %1 Standard verb list again.</source>
+        <extracomment>Spoken when a person is chosen while the extended verb list was in force; %1 is the Hungarian pronoun, or &quot;all persons mixed&quot;. The English has no full stop after %1; a translation ends each sentence as its language does.</extracomment>
+        <translation>Személy: %1. Visszaáll az alap igelista.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1; extended verb list.</source>
+        <extracomment>Spoken as exercise 1 opens, with the extended verb list in force; %1 is the person chosen, as &quot;te, second person singular&quot;, or &quot;all persons mixed&quot;.</extracomment>
+        <translation>Kiválasztva: %1; bővített igelista.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1; standard verb list.</source>
+        <extracomment>Spoken as exercise 1 opens, with the standard verb list in force; %1 is the person chosen, as &quot;te, second person singular&quot;, or &quot;all persons mixed&quot;.</extracomment>
+        <translation>Kiválasztva: %1; alap igelista.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>Spoken after a right answer where the counters show; %1 is the counter&apos;s Hungarian caption, Helyes or Hiba, which stays as it is, %2 its new count: &quot;Helyes: 3.&quot;.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Spoken description of the answer box where both counters show a number; %1 and %2 are the counters as heard, &quot;Helyes: 3&quot; and &quot;Hiba: 1&quot;, which stay as they are.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Spoken for a new item; %1 is the person, as &quot;ő, third person singular&quot;, %2 the Hungarian verb to put the ending on.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -212,7 +223,7 @@ esetén.
     <message>
         <source>%1. Put in the right form of the direct object.</source>
         <extracomment>Task of exercise 4, 369 px wide, one line; %1 is the exercise&apos;s number.</extracomment>
-        <translation>%1. Írja be a tárgy helyes alakját.</translation>
+        <translation>%1. Írja be a tárgy helyes alakját!</translation>
     </message>
     <message>
         <source>If you want to practise with an extended variant of the selected exercise, click the &quot;Plus&quot; button.</source>
@@ -221,7 +232,7 @@ esetén.
     </message>
     <message>
         <source>So&amp;lution</source>
-        <extracomment>Button, 81 px wide. Keep an access key (&amp;) that no other button of the window has.</extracomment>
+        <extracomment>Solution button of exercise 4, 81 px wide. Keep an access key (&amp;), not on g, j, p, q or y, that no other button of the window has.</extracomment>
         <translation>&amp;Megoldás</translation>
     </message>
     <message>
@@ -241,8 +252,8 @@ esetén.
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the&quot;Restart&quot; button.</source>
-        <extracomment>The box that ends a run. &quot;Restart&quot; names the button.</extracomment>
-        <translation>A feladat véget ért. Ha újra szeretné kezdeni, kattintson az „Újra” gombra.</translation>
+        <extracomment>The box that ends a run. &quot;Restart&quot; names the button. The English keeps &quot;the&quot; and &quot;Restart&quot; without a space between them, as they were first written; a translation spaces its words as its language does.</extracomment>
+        <translation>Elvégezte a feladatot. Ha újra szeretné kezdeni, kattintson az „Újra” gombra.</translation>
     </message>
     <message>
         <source>Finished sentences</source>
@@ -261,6 +272,7 @@ esetén.
     </message>
     <message numerus="yes">
         <source>Extended set: %n sentences at random.</source>
+        <extracomment>Spoken after Plus; %n is the number of sentences.</extracomment>
         <translation>
             <numerusform>Bővített változat: %n mondat, véletlen sorrendben.</numerusform>
         </translation>
@@ -273,51 +285,51 @@ esetén.
         </translation>
     </message>
     <message>
-        <source>gap</source>
-        <extracomment>Spoken in place of the answer in a sentence of exercise 4, as &quot;Ismered gap?&quot;.</extracomment>
-        <translation>hézag</translation>
+        <source>%1: %2gap%3</source>
+        <extracomment>Spoken name of a sentence of exercise 4: %1 is the Hungarian cue, %2 the sentence&apos;s beginning with the space after it (or nothing where the answer opens the sentence), %3 its end with its own spaces and punctuation; &quot;gap&quot; stands where the answer goes, as in &quot;az... a lány...: Ismered gap?&quot; and &quot;Az... a busz...: gap várom.&quot;.</extracomment>
+        <translation>%1: %2hézag%3</translation>
     </message>
 </context>
 <context>
     <name>ExerciseFrame</name>
     <message>
         <source>&amp;Start</source>
-        <extracomment>Button, 65 px wide. Keep an access key (&amp;) that no other button of the window has.</extracomment>
+        <extracomment>Button that starts the exercise, 65 px wide. Keep an access key (&amp;), not on g, j, p, q or y, that no other button of the window has.</extracomment>
         <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <extracomment>Start once the exercise is done, 65 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Start once the exercise is done, 65 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>Új&amp;ra</translation>
     </message>
     <message>
         <source>S&amp;olution</source>
-        <extracomment>Button of exercises 1 to 3, 73 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button of exercises 1 to 3, 73 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Megoldás</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <extracomment>Button, 57 px wide. Keep an access key (&amp;).</extracomment>
-        <translation>Sú&amp;gó</translation>
+        <extracomment>Button that shows the help of the exercise, 57 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>S&amp;egítség</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <extracomment>Button that goes back to the menu, 57 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that goes back to the menu, 57 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Vissza</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <extracomment>Button that checks the answer, 73 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that checks the answer, 73 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Tovább</translation>
     </message>
     <message>
         <source>&amp;Plus</source>
-        <extracomment>Button that switches to the extended list, 49 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that switches to the extended list, 49 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Plusz</translation>
     </message>
     <message>
         <source>&amp;Char</source>
-        <extracomment>Button that shows the legend of the accented letters, 49 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that shows the legend of the accented letters, 49 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Betűk</translation>
     </message>
     <message>
@@ -327,12 +339,12 @@ esetén.
     </message>
     <message>
         <source>&amp;Options</source>
-        <extracomment>Menu of every exercise window. Keep an access key (&amp;).</extracomment>
+        <extracomment>Menu of every exercise window. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>Beállítás&amp;ok</translation>
     </message>
     <message>
         <source>On&amp;Top</source>
-        <extracomment>Item of the Options menu: the window stays above the others. Keep an access key (&amp;).</extracomment>
+        <extracomment>Item of the Options menu: the window stays above the others. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>Mindig &amp;felül</translation>
     </message>
     <message>
@@ -344,19 +356,19 @@ esetén.
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <extracomment>Help of exercises 2 and 3. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
-        <translation>Kattintson a „Start” gombra, és írja be a megoldását valamelyik hézagba. Ezután nyomja le az „Enter” billentyűt, és folytassa.<byte value="xd"/>
+        <extracomment>Help of exercises 2 and 3. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key. The English keeps &quot;desappear&quot; as first written; a translation spells its words right, and may name the learner&apos;s own keyboard instead of an English one.</extracomment>
+        <translation>Kattintson a „Start” gombra, és írja be a megoldását valamelyik hézagba. Ezután nyomja le az „Enter” billentyűt, és így folytassa.<byte value="xd"/>
 <byte value="xd"/>
-Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezetes betűket (á, é stb.), kattintson a „Betűk” gombra. Ha el szeretné tüntetni ezt a tájékoztatót, kattintson rá ismét.</translation>
+Ha látni szeretné, hogyan írhatja be magyar billentyűzet nélkül az ékezetes betűket (á, é stb.), kattintson a „Betűk” gombra. Ha el szeretné rejteni a jelmagyarázatot, kattintson ismét a gombra.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.<byte value="xd"/>
 <byte value="xd"/>
 If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <extracomment>Help of exercises 1 and 4. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key.</extracomment>
-        <translation>Kattintson a „Start” gombra, és írja be a megoldását a hézagba. Ezután nyomja le az „Enter” billentyűt, és folytassa.<byte value="xd"/>
+        <extracomment>Help of exercises 1 and 4. &quot;Start&quot;, &quot;Enter&quot; and &quot;Char&quot; name the buttons and the key. The English keeps &quot;desappear&quot; as first written; a translation spells its words right, and may name the learner&apos;s own keyboard instead of an English one.</extracomment>
+        <translation>Kattintson a „Start” gombra, és írja be a megoldását a hézagba. Ezután nyomja le az „Enter” billentyűt, és így folytassa.<byte value="xd"/>
 <byte value="xd"/>
-Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezetes betűket (á, é stb.), kattintson a „Betűk” gombra. Ha el szeretné tüntetni ezt a tájékoztatót, kattintson rá ismét.</translation>
+Ha látni szeretné, hogyan írhatja be magyar billentyűzet nélkül az ékezetes betűket (á, é stb.), kattintson a „Betűk” gombra. Ha el szeretné rejteni a jelmagyarázatot, kattintson ismét a gombra.</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -371,7 +383,7 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
     <message>
         <source>Right: %1.</source>
         <extracomment>Spoken after a right answer; %1 is the answer.</extracomment>
-        <translation>Helyes: %1.</translation>
+        <translation>Jó válasz: %1.</translation>
     </message>
     <message>
         <source>Next: %1</source>
@@ -380,23 +392,23 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
     </message>
     <message>
         <source>The answer box</source>
-        <extracomment>Spoken: where the answer of exercises 1 and 4 goes.</extracomment>
-        <translation>A válaszmező</translation>
+        <extracomment>Spoken: where the answer of exercises 1 and 4 goes; it stands for %1 in &quot;%1 waits for the answer: Escape returns there.&quot;, as the place of a gap does (&quot;Gap 3&quot;).</extracomment>
+        <translation>a válaszmező</translation>
     </message>
     <message>
         <source>%1 waits for the answer: Escape returns there.</source>
         <extracomment>Spoken after a message box that leaves the focus on a button; %1 is &quot;The answer box&quot; or &quot;Gap 3&quot;. Escape is the key that returns there.</extracomment>
-        <translation>%1 várja a választ: az Escape oda visz vissza.</translation>
-    </message>
-    <message>
-        <source>not checked</source>
-        <extracomment>Spoken after the caption of On Top when it is not checked (&quot;OnTop, not checked&quot;).</extracomment>
-        <translation>nincs bejelölve</translation>
+        <translation>A válasz helye: %1. Az Escape oda visz vissza.</translation>
     </message>
     <message>
         <source>Legend of the keys hidden.</source>
         <extracomment>Spoken when Char hides the legend of the accented-letter keys.</extracomment>
-        <translation>A billentyűk jelmagyarázata elrejtve.</translation>
+        <translation>A jelmagyarázat elrejtve.</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <extracomment>Spoken name of On Top when it is not checked; %1 is its caption without &quot;&amp;&quot; (&quot;OnTop, not checked&quot;).</extracomment>
+        <translation>%1, nincs bejelölve</translation>
     </message>
 </context>
 <context>
@@ -404,23 +416,23 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
     <message>
         <source>Put in the correct suffixes.                         (Definite conjugation)</source>
         <extracomment>Beside button 1 of the menu, 257 px wide, two lines. The spaces push the part in brackets onto the second line; a translation may break it its own way.</extracomment>
-        <translation>Írja be a helyes ragokat.
+        <translation>Írja be a helyes ragokat!
 (Tárgyas ragozás)</translation>
     </message>
     <message>
         <source>Fill in the gaps with the proper verbs.</source>
         <extracomment>Beside button 2 of the menu, 257 px wide, one line.</extracomment>
-        <translation>Pótolja a hiányzó igéket.</translation>
+        <translation>Írja be az igék megfelelő alakját!</translation>
     </message>
     <message>
         <source>Fill in the gaps with the proper form of the personal pronouns.</source>
-        <extracomment>Beside button 3 of the menu, 265 px wide, two lines.</extracomment>
-        <translation>Írja be a személyes névmások megfelelő alakját.</translation>
+        <extracomment>Beside button 3 of the menu, 265 px wide, two lines. The English keeps &quot;personal pronouns&quot; as first written, but exercise 3 asks for the verb forms for a compound subject (&quot;Laci és én&quot;): the translation says that.</extracomment>
+        <translation>Írja be az igék alakját az összetett alanyhoz!</translation>
     </message>
     <message>
         <source>Fill in the gaps. (Direct object)</source>
         <extracomment>Beside button 4 of the menu, 209 px wide, one line.</extracomment>
-        <translation>Pótolja a hiányokat. (Tárgy)</translation>
+        <translation>Töltse ki a hézagokat! (Tárgy)</translation>
     </message>
 </context>
 <context>
@@ -438,12 +450,12 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
     <message>
         <source>%1. Put in the missing suffixes.</source>
         <extracomment>Task of exercises 2 and 3, one line: in exercise 3 the subject list covers it after 280 px; %1 is the exercise&apos;s number.</extracomment>
-        <translation>%1. Írja be a hiányzó végződéseket.</translation>
+        <translation>%1. Írja be a hiányzó ragokat!</translation>
     </message>
     <message>
         <source>not started</source>
-        <extracomment>Spoken description of a gap that is locked until Start.</extracomment>
-        <translation>még nem indult el</translation>
+        <extracomment>Spoken description of a gap that is locked until Start, after its name and text.</extracomment>
+        <translation>a Start előtt nem tölthető ki</translation>
     </message>
     <message>
         <source>right</source>
@@ -472,57 +484,76 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
     </message>
     <message>
         <source>Gap %1</source>
-        <extracomment>Spoken: the open gap an answer goes to; %1 is its number.</extracomment>
+        <extracomment>Spoken: the open gap an answer goes to; %1 is its number. It stands for %1 in &quot;%1 waits for the answer: Escape returns there.&quot;, as &quot;The answer box&quot; does.</extracomment>
         <translation>%1. hézag</translation>
     </message>
     <message>
         <source>Subject: %1. Start (%2) begins. Shift+Tab from gap 1 goes to the subject list; Alt+Down opens it.</source>
         <extracomment>Spoken as a gap text opens and after a subject is chosen; %1 is the Hungarian subject, %2 the access key of Start (Alt+S).</extracomment>
-        <translation>Alany: %1. A Start (%2) elindítja. Az 1. hézagból a Shift+Tab az alanylistára visz; az Alt+Le nyíl megnyitja.</translation>
+        <translation>Alany: %1. A Start gomb (%2) elindítja a feladatot. Az 1. hézagból a Shift+Tab az alanylistára visz; az Alt+Le nyíl lenyitja.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Spoken when Start opens the gap the focus is in; %1 is the gap&apos;s spoken name (&quot;Gap 1: ...&quot;), %2 the Hungarian verb it holds.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>Legend</name>
     <message>
         <source>apostrophe</source>
+        <extracomment>The name of the key &apos; in the spoken legend, as in &quot;á: apostrophe key&quot;.</extracomment>
         <translation>aposztróf</translation>
     </message>
     <message>
         <source>semicolon</source>
+        <extracomment>The name of the key ; in the spoken legend, as in &quot;é: semicolon key&quot;.</extracomment>
         <translation>pontosvessző</translation>
     </message>
     <message>
         <source>grave accent</source>
+        <extracomment>The name of the key ` in the spoken legend, as in &quot;í: grave accent key&quot;.</extracomment>
         <translation>tompa ékezet</translation>
     </message>
     <message>
         <source>backslash</source>
+        <extracomment>The name of the key  in the spoken legend, as in &quot;ű: backslash key&quot;.</extracomment>
         <translation>fordított perjel</translation>
     </message>
     <message>
         <source>left bracket</source>
+        <extracomment>The name of the key [ in the spoken legend, as in &quot;ő: left bracket key&quot;.</extracomment>
         <translation>nyitó szögletes zárójel</translation>
     </message>
     <message>
         <source>hyphen</source>
+        <extracomment>The name of the key - in the spoken legend, as in &quot;ü: hyphen key&quot;.</extracomment>
         <translation>kötőjel</translation>
     </message>
     <message>
         <source>zero</source>
+        <extracomment>The name of the key 0 in the spoken legend, as in &quot;ö: zero key&quot;.</extracomment>
         <translation>nulla</translation>
     </message>
     <message>
         <source>right bracket</source>
+        <extracomment>The name of the key ] in the spoken legend, as in &quot;ú: right bracket key&quot;.</extracomment>
         <translation>záró szögletes zárójel</translation>
     </message>
     <message>
         <source>equals</source>
+        <extracomment>The name of the key = in the spoken legend, as in &quot;ó: equals key&quot;.</extracomment>
         <translation>egyenlőségjel</translation>
     </message>
     <message>
         <source>%1: %2 key</source>
         <extracomment>The legend as a screen reader says it, one letter after the other: %1 is the letter, %2 the name of the key that types it.</extracomment>
         <translation>%1: %2 billentyű</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The spoken legend, one letter&apos;s entry after the other: %1 is the entries so far, %2 the next one (&quot;á: apostrophe key; é: semicolon key&quot;).</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -531,6 +562,116 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
         <source>More information</source>
         <extracomment>Spoken name of the small picture of the about box.</extracomment>
         <translation>További információ</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help: %1 is the program and &quot;[options]&quot;, as &quot;zelmo [options]&quot;.</extracomment>
+        <translation>Használat: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>After the program&apos;s name in the first line of --help: it takes options.</extracomment>
+        <translation>[kapcsolók]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the list of options in --help.</extracomment>
+        <translation>Kapcsolók:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>On the terminal, after &quot;zelmo: &quot;; %1 is the option as typed, without its dashes.</extracomment>
+        <translation>Ismeretlen kapcsoló: „%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>On the terminal, after &quot;zelmo: &quot;; %1 lists the options, without their dashes.</extracomment>
+        <translation>Ismeretlen kapcsolók: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>On the terminal, after &quot;zelmo: &quot;; %1 is the option that lacks its value, as typed, with its dashes (&quot;--language&quot;).</extracomment>
+        <translation>Hiányzik a kapcsoló értéke: „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>On the terminal, after &quot;zelmo: &quot;; %1 is an option that takes no value but was given one, as typed before its &quot;=&quot;, with its dashes (&quot;--help&quot; of &quot;--help=yes&quot;).</extracomment>
+        <translation>Ez a kapcsoló nem kap értéket: „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The button that closes a message box on a GNOME desktop. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes a message box.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Control key in the shortcuts of the context menu of a text box, as in &quot;Ctrl+Z&quot;: the name on the keyboards of the language.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <extracomment>The Shift key in the shortcuts of the context menu of a text box, as in &quot;Ctrl+Shift+Z&quot;: the name on the keyboards of the language.</extracomment>
+        <translation>Shift</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Item of the context menu of a text box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Item of the context menu of a text box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>Új&amp;ra</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <extracomment>Item of the context menu of a text box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;Kivágás</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Item of the context menu of a text box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <extracomment>Item of the context menu of a text box that shows a link. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;Hivatkozás helyének másolása</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <extracomment>Item of the context menu of a text box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;Beillesztés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Item of the context menu of a text box: deletes the selected text.</extracomment>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <extracomment>Item of the context menu of a text box.</extracomment>
+        <translation>Összes kijelölése</translation>
     </message>
 </context>
 <context>
@@ -550,18 +691,18 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
     </message>
     <message>
         <source>&amp;End</source>
-        <extracomment>Button that ends the program, 81 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that ends the program, 81 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Kilépés</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <extracomment>Menu of the main menu window. Keep an access key (&amp;).</extracomment>
+        <extracomment>Menu of the main menu window. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;Súgó</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <extracomment>Item of the Help menu: shows the about box. Keep an access key (&amp;).</extracomment>
-        <translation>&amp;Névjegy...</translation>
+        <extracomment>Item of the Help menu: shows the about box. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
+        <translation>&amp;Névjegy…</translation>
     </message>
 </context>
 <context>
@@ -590,13 +731,13 @@ Ha látni szeretné, hogyan lehet angol billentyűzeten beírni a magyar ékezet
         <source>Exercises for
 lesson 13</source>
         <extracomment>Two lines of the about box, 97 px wide.</extracomment>
-        <translation>Gyakorlatok a
-13. leckéhez</translation>
+        <translation>Feladatok
+a 13. leckéhez</translation>
     </message>
     <message>
         <source>Exercises for lesson 13.</source>
         <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation>Gyakorlatok a 13. leckéhez.</translation>
+        <translation>Feladatok a 13. leckéhez.</translation>
     </message>
     <message>
         <source>For more information click here:</source>
@@ -611,30 +752,32 @@ lesson 13</source>
     <message>
         <source>  About Zelmo!</source>
         <extracomment>Title of the about box; the two spaces before it stand in the title bar.</extracomment>
-        <translation>  Névjegy: Zelmo</translation>
+        <translation>  A Zelmo névjegye</translation>
     </message>
     <message>
         <source>About Zelmo!</source>
         <extracomment>Title of the box behind the picture of the about box.</extracomment>
-        <translation>Névjegy: Zelmo</translation>
+        <translation>A Zelmo névjegye</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <extracomment>Button that closes the about box, 57 px wide. Keep an access key (&amp;).</extracomment>
+        <extracomment>Button that closes the about box, 57 px wide. Keep an access key (&amp;), not on g, j, p, q or y.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>This program is the first (trial) version of a component of a multimedia software package being developed on the basis of the textbook Brevanto, a textbook of Hungarian for foreigners.</source>
         <extracomment>First paragraph of the information box. Brevanto is the name of the textbook.</extracomment>
-        <translation>Ez a program egy multimédiás szoftvercsomag egyik részének első (próba)változata. A csomag a Brevanto, a külföldieknek szóló magyar nyelvkönyv alapján készül.</translation>
+        <translation>Ez a program egy multimédiás szoftvercsomag egyik részének első (próba)változata. A csomag a Brevanto című, külföldieknek szóló magyar tankönyv alapján készül.</translation>
     </message>
     <message>
         <source>It offers four exercises on the verb and the direct object for lesson 13 of the textbook.</source>
-        <translation>A tankönyv 13. leckéjéhez négy gyakorlatot kínál az igéről és a tárgyról.</translation>
+        <extracomment>Second paragraph of the information box.</extracomment>
+        <translation>A program a tankönyv 13. leckéjéhez négy feladatot kínál az ige és a tárgy gyakorlására.</translation>
     </message>
     <message>
         <source>If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:  </source>
-        <translation>Ha bármilyen megjegyzése vagy javaslata van, vagy csak jelezni szeretné, hogy használja a programot, kérem, írjon nekem:</translation>
+        <extracomment>Last paragraph of the information box; the e-mail address follows on a line of its own. The English keeps its &quot;us&quot; and &quot;me&quot; and the two spaces at its end as they were first written; a translation speaks for one side and needs no spaces.</extracomment>
+        <translation>Ha bármilyen megjegyzése vagy javaslata van, vagy csak jelezni szeretné, hogy használja a programot, kérjük, írjon nekünk:</translation>
     </message>
 </context>
 </TS>

@@ -46,14 +46,23 @@ struct KeyName {
     const char* name;
 };
 constexpr std::array<KeyName, 9> keyNames{{
+    //: The name of the key ' in the spoken legend, as in "á: apostrophe key".
     {u'\'', QT_TRANSLATE_NOOP("Legend", "apostrophe")},
+    //: The name of the key ; in the spoken legend, as in "é: semicolon key".
     {u';', QT_TRANSLATE_NOOP("Legend", "semicolon")},
+    //: The name of the key ` in the spoken legend, as in "í: grave accent key".
     {u'`', QT_TRANSLATE_NOOP("Legend", "grave accent")},
+    //: The name of the key \ in the spoken legend, as in "ű: backslash key".
     {u'\\', QT_TRANSLATE_NOOP("Legend", "backslash")},
+    //: The name of the key [ in the spoken legend, as in "ő: left bracket key".
     {u'[', QT_TRANSLATE_NOOP("Legend", "left bracket")},
+    //: The name of the key - in the spoken legend, as in "ü: hyphen key".
     {u'-', QT_TRANSLATE_NOOP("Legend", "hyphen")},
+    //: The name of the key 0 in the spoken legend, as in "ö: zero key".
     {u'0', QT_TRANSLATE_NOOP("Legend", "zero")},
+    //: The name of the key ] in the spoken legend, as in "ú: right bracket key".
     {u']', QT_TRANSLATE_NOOP("Legend", "right bracket")},
+    //: The name of the key = in the spoken legend, as in "ó: equals key".
     {u'=', QT_TRANSLATE_NOOP("Legend", "equals")},
 }};
 
@@ -81,13 +90,21 @@ QString legendOf(const std::array<AccentKey, 18>& keys)
 
 QString spokenLegendOf(const std::array<AccentKey, 18>& keys)
 {
-    QStringList entries;
-    for (const AccentKey& key : smallLettersInOrder(keys))
+    QString spoken;
+    for (const AccentKey& key : smallLettersInOrder(keys)) {
         //: The legend as a screen reader says it, one letter after the other: %1 is the letter,
         //: %2 the name of the key that types it.
-        entries << QCoreApplication::translate("Legend", "%1: %2 key")
-                       .arg(QChar(key.letter), keyName(key.typed));
-    return entries.join(QStringLiteral("; "));
+        const QString entry = QCoreApplication::translate("Legend", "%1: %2 key")
+                                  .arg(QChar(key.letter), keyName(key.typed));
+        if (spoken.isEmpty()) {
+            spoken = entry;
+            continue;
+        }
+        //: The spoken legend, one letter's entry after the other: %1 is the entries so far, %2
+        //: the next one ("á: apostrophe key; é: semicolon key").
+        spoken = QCoreApplication::translate("Legend", "%1; %2").arg(spoken, entry);
+    }
+    return spoken;
 }
 
 } // namespace zelmo

@@ -50,6 +50,10 @@ QString languageFor(const QStringList& preferred)
 }
 
 InterfaceLanguage::InterfaceLanguage() = default;
+InterfaceLanguage::InterfaceLanguage(const QString& qtCatalogues)
+    : qtCatalogues_(qtCatalogues)
+{
+}
 InterfaceLanguage::~InterfaceLanguage() = default;
 
 void InterfaceLanguage::use(const QString& language)
@@ -63,10 +67,14 @@ void InterfaceLanguage::use(const QString& language)
     own_ = std::make_unique<QTranslator>();
     if (!own_->load(catalogueFolder + u'/' + cataloguePrefix + language + u".qm"_s))
         own_.reset();
-    // Qt's catalogues may be missing (a system without Debian's qt6-translations-l10n): its few
-    // words then stay English.
+    // Qt's catalogues may be missing (a system without Debian's qt6-translations-l10n); the
+    // words of Qt's that the program shows are in Zelmo's own. The folder is asked for only now,
+    // once the application object exists and Qt has read its configuration.
+    const QString qtFolder = qtCatalogues_.isEmpty()
+                                 ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                 : qtCatalogues_;
     qt_ = std::make_unique<QTranslator>();
-    if (!qt_->load(u"qtbase_"_s + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!qt_->load(u"qtbase_"_s + language, qtFolder))
         qt_.reset();
     install();
 }

@@ -23,9 +23,14 @@ QStringList interfaceLanguages();
 QString languageFor(const QStringList& preferred);
 
 // Zelmo's catalogue and Qt's own for one language, installed into the application object.
+// Zelmo's carries the words of Qt's that the program shows (i18n/qt_words.cpp) and is searched
+// first, so those are the same with Qt's catalogues or without them.
 class InterfaceLanguage {
 public:
     InterfaceLanguage();
+    // Looks for Qt's catalogues in `qtCatalogues` instead of Qt's translations folder: a test
+    // names an empty one to see the program as it is without them.
+    explicit InterfaceLanguage(const QString& qtCatalogues);
     ~InterfaceLanguage();
     InterfaceLanguage(const InterfaceLanguage&) = delete;
     InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
@@ -43,8 +48,9 @@ public:
 
 private:
     QString language_ = QStringLiteral("en");
+    QString qtCatalogues_;             // empty: Qt's translations folder, as Qt names it when asked
     std::unique_ptr<QTranslator> own_; // Zelmo's words
-    std::unique_ptr<QTranslator> qt_;  // Qt's: standard buttons, the context menu of a box
+    std::unique_ptr<QTranslator> qt_;  // Qt's, for what Zelmo's does not carry
 };
 
 } // namespace zelmo

@@ -56,26 +56,25 @@ Alap::Alap()
         onClick(button, [this, window] { openExercise(window); });
     }
 
-    endButton_ = makeButton(
-        area,
-        QStringLiteral(
-            "Command1"), //: Button that ends the program, 81 px wide. Keep an access key (&).
-        tr("&End"), twips(2400, 5760, 1215, 495),
-        historicFont(QStringLiteral("MS Sans Serif"), 12));
+    endButton_ = makeButton(area, QStringLiteral("Command1"),
+                            //: Button that ends the program, 81 px wide. Keep an access key (&),
+                            //: not on g, j, p, q or y.
+                            tr("&End"), twips(2400, 5760, 1215, 495),
+                            historicFont(QStringLiteral("MS Sans Serif"), 12));
     setButtonColor(endButton_, endButton_->palette().color(QPalette::Base)); // the window colour
     onClick(endButton_, [] {
         forms().unload(backgroundWindow);
         forms().endProgram();
     });
 
-    QMenu* mnuHelp = makeMenu(
-        this, QStringLiteral("mnuHelp"), //: Menu of the main menu window. Keep an access key (&).
-        tr("&Help"));
-    aboutItem_ = makeMenuItem(
-        mnuHelp,
-        QStringLiteral(
-            "mnuabout"), //: Item of the Help menu: shows the about box. Keep an access key (&).
-        tr("&About..."));
+    QMenu* mnuHelp =
+        makeMenu(this, QStringLiteral("mnuHelp"),
+                 //: Menu of the main menu window. Keep an access key (&), not on g, j, p, q or y.
+                 tr("&Help"));
+    aboutItem_ = makeMenuItem(mnuHelp, QStringLiteral("mnuabout"),
+                              //: Item of the Help menu: shows the about box. Keep an access key
+                              //: (&), not on g, j, p, q or y.
+                              tr("&About..."));
     onClick(aboutItem_, [this] { openAbout(); });
 }
 

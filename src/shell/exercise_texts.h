@@ -20,21 +20,25 @@ struct ExerciseWords {
 };
 
 // The captions of the buttons the exercises share; "&" marks the access key.
-//: Button, 65 px wide. Keep an access key (&) that no other button of the window has.
+//: Button that starts the exercise, 65 px wide. Keep an access key (&), not on g, j, p, q or y,
+//: that no other button of the window has.
 inline QString startCaption() { return ExerciseWords::tr("&Start"); }
-//: Start once the exercise is done, 65 px wide. Keep an access key (&).
+//: Start once the exercise is done, 65 px wide. Keep an access key (&), not on g, j, p, q or y.
 inline QString restartCaption() { return ExerciseWords::tr("&Restart"); }
-//: Button of exercises 1 to 3, 73 px wide. Keep an access key (&).
+//: Button of exercises 1 to 3, 73 px wide. Keep an access key (&), not on g, j, p, q or y.
 inline QString solutionCaption() { return ExerciseWords::tr("S&olution"); }
-//: Button, 57 px wide. Keep an access key (&).
+//: Button that shows the help of the exercise, 57 px wide. Keep an access key (&), not on g, j, p,
+//: q or y.
 inline QString helpCaption() { return ExerciseWords::tr("&Help"); }
-//: Button that goes back to the menu, 57 px wide. Keep an access key (&).
+//: Button that goes back to the menu, 57 px wide. Keep an access key (&), not on g, j, p, q or y.
 inline QString exitCaption() { return ExerciseWords::tr("&Exit"); }
-//: Button that checks the answer, 73 px wide. Keep an access key (&).
+//: Button that checks the answer, 73 px wide. Keep an access key (&), not on g, j, p, q or y.
 inline QString nextCaption() { return ExerciseWords::tr("&Next"); }
-//: Button that switches to the extended list, 49 px wide. Keep an access key (&).
+//: Button that switches to the extended list, 49 px wide. Keep an access key (&), not on g, j, p, q
+//: or y.
 inline QString plusCaption() { return ExerciseWords::tr("&Plus"); }
-//: Button that shows the legend of the accented letters, 49 px wide. Keep an access key (&).
+//: Button that shows the legend of the accented letters, 49 px wide. Keep an access key (&), not on
+//: g, j, p, q or y.
 inline QString charCaption() { return ExerciseWords::tr("&Char"); }
 // The access key of a caption as a screen reader names it: "Alt+S" for "&Start".
 inline QString accessKeyOf(const QString& caption)
@@ -42,7 +46,8 @@ inline QString accessKeyOf(const QString& caption)
     return QKeySequence::mnemonic(caption).toString(QKeySequence::NativeText);
 }
 
-//: Spoken: where the answer of exercises 1 and 4 goes.
+//: Spoken: where the answer of exercises 1 and 4 goes; it stands for %1 in "%1 waits for the
+//: answer: Escape returns there.", as the place of a gap does ("Gap 3").
 inline QString answerBoxPlace() { return ExerciseWords::tr("The answer box"); }
 //: Spoken after a message box that leaves the focus on a button; %1 is "The answer box" or
 //: "Gap 3". Escape is the key that returns there.
@@ -51,16 +56,18 @@ inline QString wayBackToAnswer(const QString& place)
     return ExerciseWords::tr("%1 waits for the answer: Escape returns there.").arg(place);
 }
 
-//: Spoken after the caption of On Top when it is not checked ("OnTop, not checked").
-inline QString notChecked() { return ExerciseWords::tr("not checked"); }
+//: Spoken name of On Top when it is not checked; %1 is its caption without "&" ("OnTop, not
+//: checked").
+inline QString notChecked() { return ExerciseWords::tr("%1, not checked"); }
 
 //: Spoken when Char hides the legend of the accented-letter keys.
 inline QString legendHidden() { return ExerciseWords::tr("Legend of the keys hidden."); }
 //: Label before the numbered buttons, 129 px wide, one line.
 inline QString goToLabel() { return ExerciseWords::tr("Go to exercise:"); }
-//: Menu of every exercise window. Keep an access key (&).
+//: Menu of every exercise window. Keep an access key (&), not on g, j, p, q or y.
 inline QString optionsMenu() { return ExerciseWords::tr("&Options"); }
-//: Item of the Options menu: the window stays above the others. Keep an access key (&).
+//: Item of the Options menu: the window stays above the others. Keep an access key (&), not on g,
+//: j, p, q or y.
 inline QString onTopItem() { return ExerciseWords::tr("On&Top"); }
 
 //: The Solution box; %1 is the expected Hungarian form.
@@ -74,12 +81,16 @@ inline QString helpText(HelpKind kind)
 {
     if (kind == HelpKind::GapText)
         //: Help of exercises 2 and 3. "Start", "Enter" and "Char" name the buttons and the key.
+        //: The English keeps "desappear" as first written; a translation spells its words
+        //: right, and may name the learner's own keyboard instead of an English one.
         return ExerciseWords::tr(
             "Click the \"Start\" button and put your solution in any of the gaps. Then press the "
             "\"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the special Hungarian "
             "characters (á, é etc.) on an English keyboard, click the \"Char\" button. If you "
             "want that information to desappear, click again.");
     //: Help of exercises 1 and 4. "Start", "Enter" and "Char" name the buttons and the key.
+    //: The English keeps "desappear" as first written; a translation spells its words right,
+    //: and may name the learner's own keyboard instead of an English one.
     return ExerciseWords::tr(
         "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" "
         "key. Go on.\r\n\r\nIf you want to see how to type the special Hungarian characters (á, "

@@ -100,7 +100,8 @@ Sobre::Sobre()
     });
 
     okButton_ = makeButton(area, QStringLiteral("Command1"),
-                           //: Button that closes the about box, 57 px wide. Keep an access key (&).
+                           //: Button that closes the about box, 57 px wide. Keep an access key (&),
+                           //: not on g, j, p, q or y.
                            tr("&OK"), twips(360, 2760, 855, 375),
                            historicFont(QStringLiteral("MS Sans Serif"), 9.75));
     setButtonColor(okButton_, vbColor(aboutBack));
@@ -195,23 +196,22 @@ void Sobre::animate()
 
 QString Sobre::informationText()
 {
+    //: First paragraph of the information box. Brevanto is the name of the textbook.
+    const QString origin = tr("This program is the first (trial) version of a component of a "
+                              "multimedia software package being developed on the basis of the "
+                              "textbook Brevanto, a textbook of Hungarian for foreigners.");
+    //: Second paragraph of the information box.
+    const QString offer = tr("It offers four exercises on the verb and the direct object for "
+                             "lesson 13 of the textbook.");
+    //: Last paragraph of the information box; the e-mail address follows on a line of its own.
+    //: The English keeps its "us" and "me" and the two spaces at its end as they were first
+    //: written; a translation speaks for one side and needs no spaces.
+    const QString contact = tr("If you have any remark or suggestion, or you just want to let us "
+                               "know you are using the program, please contact me:  ");
     // Each paragraph is indented by five spaces; the address stands alone on the last line.
     const QString indent(5, QLatin1Char(' '));
-    return indent +
-           //: First paragraph of the information box. Brevanto is the name of the textbook.
-           tr("This program is the first (trial) version of a component of a multimedia "
-              "software package being developed on the basis of the textbook Brevanto, a "
-              "textbook of Hungarian for foreigners.") +
-           crlf + crlf + indent +
-           //: Second paragraph of the information box.
-           tr("It offers four exercises on the verb and the direct object for lesson 13 of the "
-              "textbook.") +
-           crlf + crlf + indent +
-           //: Last paragraph of the information box; the e-mail address follows on a line of
-           //: its own.
-           tr("If you have any remark or suggestion, or you just want to let us know you are "
-              "using the program, please contact me:  ") +
-           crlf + QString(49, QLatin1Char(' ')) + contactAddress;
+    return indent + origin + crlf + crlf + indent + offer + crlf + crlf + indent + contact + crlf +
+           QString(49, QLatin1Char(' ')) + contactAddress;
 }
 
 } // namespace zelmo

@@ -325,9 +325,20 @@ private Q_SLOTS:
                u"Rechtschreibung."_s;
         QTest::newRow("d1 Plus by its German key")
             << u"d1@de"_s << QStringList{} << u"key alt+p"_s
-            << QStringList{u"Der Durchgang beginnt neu mit der erweiterten Verbliste; das "
-                           u"Protokoll "
-                           u"ist geleert. Angezeigte Zähler: Helyes, Hiba."_s}
+            << QStringList{u"Der Durchgang beginnt neu mit der erweiterten Verbliste; die Liste "
+                           u"der richtigen Antworten ist geleert. Es erscheinen die Zähler "
+                           u"Helyes und Hiba."_s}
+            << QString() << QString();
+        QTest::newRow("d1 person chosen after Plus in German")
+            << u"d1@de"_s << QStringList{u"click Command9"_s, u"focus Command10"_s}
+            << u"key space"_s
+            << QStringList{u"Person: te. Es gilt wieder die Standard-Verbliste."_s} << u"Start"_s
+            << QString();
+        // In Hungarian the right answer and the counter are told by words of their own.
+        QTest::newRow("d1 right, counted, in Hungarian")
+            << u"d1@hu"_s << QStringList{u"click Command9"_s, u"key space"_s} << u"right"_s
+            << QStringList{u"Jó válasz: tanulom. Helyes: 1. Következik: én, egyes szám első "
+                           u"személy: vár"_s}
             << QString() << QString();
     }
     void eventsAreHeard()

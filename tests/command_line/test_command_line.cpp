@@ -6,6 +6,7 @@
 // one.
 #include "command_line.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -70,6 +71,11 @@ private:
         else
             missingLocales << name;
     }
+    QTemporaryDir programCopy; // a copy of the program whose Qt finds no catalogue
+
+    // The program as a system without Qt's catalogues runs it: a copy beside a qt.conf, which Qt
+    // reads from the program's folder, that names an empty folder for Qt's translations.
+    QString programWithoutQtCatalogues() const { return programCopy.filePath(u"zelmo"_s); }
 
     // A valid font configuration that holds no font at all.
     Environment noFonts() const
@@ -97,6 +103,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(runtimeDirectory.isValid());
+        QVERIFY(programCopy.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(ZELMO_BINARY), programWithoutQtCatalogues()));
+        const QString noTranslations = programCopy.filePath(u"no-translations"_s);
+        QVERIFY(QDir().mkpath(noTranslations));
+        QFile qtConf(programCopy.filePath(u"qt.conf"_s));
+        QVERIFY(qtConf.open(QIODevice::WriteOnly));
+        qtConf.write("[Paths]\nTranslations=" + QFile::encodeName(noTranslations) + '\n');
         QFile configuration(noFonts().first());
         QVERIFY(configuration.open(QIODevice::WriteOnly));
         configuration.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
@@ -234,45 +247,60 @@ private Q_SLOTS:
         QTest::addColumn<Environment>("environment");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("firstLine"); // of stdout, or of stderr where there is an error
+        QTest::addColumn<bool>("withoutQtCatalogues");
 
         const QString english = u"Usage: zelmo [options]"_s, german = u"Aufruf: zelmo [Optionen]"_s;
         const QStringList help{u"--help"_s};
         const Environment germanDesktop{{u"LANGUAGE"_s, u"de"_s}, {u"LANG"_s, u"de_DE.UTF-8"_s}};
-        QTest::newRow("--language de")
-            << QStringList{u"--language"_s, u"de"_s, u"--help"_s} << Environment{} << 0 << german;
+        QTest::newRow("--language de") << QStringList{u"--language"_s, u"de"_s, u"--help"_s}
+                                       << Environment{} << 0 << german << false;
         QTest::newRow("--language=hu") << QStringList{u"--language=hu"_s, u"-h"_s} << Environment{}
-                                       << 0 << u"Használat: zelmo [kapcsolók]"_s;
-        QTest::newRow("a German desktop") << help << germanDesktop << 0 << german;
+                                       << 0 << u"Használat: zelmo [kapcsolók]"_s << false;
+        QTest::newRow("a German desktop") << help << germanDesktop << 0 << german << false;
         QTest::newRow("LANG alone")
-            << help << Environment{{u"LANG"_s, u"de_AT.UTF-8"_s}} << 0 << german;
+            << help << Environment{{u"LANG"_s, u"de_AT.UTF-8"_s}} << 0 << german << false;
         QTest::newRow("LANGUAGE before LANG")
             << help << Environment{{u"LANGUAGE"_s, u"fr:hu"_s}, {u"LANG"_s, u"de_DE.UTF-8"_s}} << 0
-            << u"Használat: zelmo [kapcsolók]"_s;
+            << u"Használat: zelmo [kapcsolók]"_s << false;
         QTest::newRow("--language en over a German desktop")
-            << QStringList{u"--language"_s, u"en"_s, u"--help"_s} << germanDesktop << 0 << english;
+            << QStringList{u"--language"_s, u"en"_s, u"--help"_s} << germanDesktop << 0 << english
+            << false;
         QTest::newRow("a language Zelmo does not have")
             << help << Environment{{u"LANGUAGE"_s, u"fr"_s}, {u"LANG"_s, u"fr_FR.UTF-8"_s}} << 0
-            << english;
+            << english << false;
         QTest::newRow("--language it")
             << QStringList{u"--language"_s, u"it"_s} << Environment{} << 2
-            << u"zelmo: there is no language 'it'; the languages are: de, en, hu"_s;
+            << u"zelmo: there is no language 'it'; the languages are: de, en, hu"_s << false;
         QTest::newRow("--language without its code")
             << QStringList{u"--language"_s} << Environment{} << 2
-            << u"zelmo: Missing value after '--language'."_s;
+            << u"zelmo: Missing value after '--language'."_s << false;
         QTest::newRow("Qt's error in German") << QStringList{u"--bogus"_s} << germanDesktop << 2
-                                              << u"zelmo: Unbekannte Option 'bogus'."_s;
+                                              << u"zelmo: Unbekannte Option „bogus“."_s << false;
         QTest::newRow("no display in German")
             << QStringList{u"--language"_s, u"de"_s} << Environment{} << 1
             << u"zelmo: kein Display gefunden: Starten Sie Zelmo in einer grafischen Sitzung oder "
                u"setzen Sie DISPLAY für X11 bzw. WAYLAND_DISPLAY und QT_QPA_PLATFORM=wayland für "
-               u"Wayland"_s;
+               u"Wayland"_s
+            << false;
         // Said once the application exists, in its language.
         Environment germanWithoutFonts = noFonts();
         germanWithoutFonts.insert(germanDesktop);
         QTest::newRow("no font in German")
             << QStringList{u"-platform"_s, u"offscreen"_s} << germanWithoutFonts << 1
             << u"zelmo: keine Schrift gefunden: fontconfig führt keine auf (prüfen Sie "
-               u"FONTCONFIG_FILE oder installieren Sie fonts-liberation2)"_s;
+               u"FONTCONFIG_FILE oder installieren Sie fonts-liberation2)"_s
+            << false;
+        // Qt's words come with Zelmo's own catalogues: the same without Qt's (a class install
+        // without qt6-translations-l10n).
+        QTest::newRow("--language de without Qt's catalogues")
+            << QStringList{u"--language"_s, u"de"_s, u"--help"_s} << Environment{} << 0 << german
+            << true;
+        QTest::newRow("--language hu without Qt's catalogues")
+            << QStringList{u"--language"_s, u"hu"_s, u"--help"_s} << Environment{} << 0
+            << u"Használat: zelmo [kapcsolók]"_s << true;
+        QTest::newRow("Qt's error in German without Qt's catalogues")
+            << QStringList{u"--bogus"_s} << germanDesktop << 2
+            << u"zelmo: Unbekannte Option „bogus“."_s << true;
     }
 
     void speaksTheChosenLanguage()
@@ -281,13 +309,16 @@ private Q_SLOTS:
         QFETCH(Environment, environment);
         QFETCH(int, status);
         QFETCH(QString, firstLine);
+        QFETCH(bool, withoutQtCatalogues);
         if (missingLocales.contains(environment.value(u"LANG"_s)))
             QSKIP("the row's locale is not installed and localedef could not make it (its "
                   "sources are in Debian's locales package)");
 
         QProcess zelmo;
         zelmo.setProcessEnvironment(withoutDisplay(environment));
-        zelmo.start(QStringLiteral(ZELMO_BINARY), arguments);
+        zelmo.start(withoutQtCatalogues ? programWithoutQtCatalogues()
+                                        : QStringLiteral(ZELMO_BINARY),
+                    arguments);
         QVERIFY(zelmo.waitForFinished(60000));
         QCOMPARE(zelmo.exitCode(), status);
         const QByteArray said =

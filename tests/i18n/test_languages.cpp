@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMultiHash>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <memory>
 
 using namespace zelmo;
@@ -44,17 +45,23 @@ QString shownCaption(const QString& caption)
     return shown;
 }
 
-// The access key of a caption, lower case; none when it has none.
-QChar accessKey(const QString& caption)
+// The letter of a caption that its access key underlines, as shown; none when it has none.
+QChar underlinedLetter(const QString& caption)
 {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] == u'&' && caption[i + 1] != u'&')
-            return caption[i + 1].toLower();
+            return caption[i + 1];
         if (caption[i] == u'&')
             ++i;
     }
     return {};
 }
+
+// The access key of a caption, lower case; none when it has none.
+QChar accessKey(const QString& caption) { return underlinedLetter(caption).toLower(); }
+
+// A letter whose descender crosses the underline beneath it, which then cannot be seen.
+bool hasDescender(QChar letter) { return QStringView(u"gjpqy").contains(letter); }
 
 // The controls a window's access keys are pressed on, by object name, each with the controls its
 // key is pressed among: "window" for the buttons and the menu bar's menus, the menu's name for
@@ -205,11 +212,14 @@ class LanguagesTest : public WindowTestCase {
     Q_OBJECT
 
     std::unique_ptr<InterfaceLanguage> language;
+    QTemporaryDir noQtCatalogues; // where a system without Qt's catalogues finds none
 
-    // Opens a window in a language; the language stays until the test ends.
-    Form* openIn(const QString& code, const QString& window)
+    // Opens a window in a language, with Qt's catalogues or as a system without them has it; the
+    // language stays until the test ends.
+    Form* openIn(const QString& code, const QString& window, bool withQtCatalogues = true)
     {
-        language = std::make_unique<InterfaceLanguage>();
+        language = withQtCatalogues ? std::make_unique<InterfaceLanguage>()
+                                    : std::make_unique<InterfaceLanguage>(noQtCatalogues.path());
         language->use(code);
         return openWindow(window);
     }
@@ -379,9 +389,10 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
-    // A caption with an access key keeps one in every language, and a translation makes no two
-    // controls, or two items of a menu, share a key that do not share it in English (the person
-    // buttons of exercise 1 share "1").
+    // A caption with an access key keeps one in every language, on a letter whose underline can
+    // be seen (none with a descender), and a translation makes no two controls, or two items of a
+    // menu, share a key that do not share it in English (the person buttons of exercise 1 share
+    // "1").
     void everyCaptionKeepsItsAccessKey_data() { windowRows(); }
     void everyCaptionKeepsItsAccessKey()
     {
@@ -395,26 +406,54 @@ private Q_SLOTS:
             const QString caption = translated.value(it.key()).caption;
             QVERIFY2(accessKey(it.value().caption).isNull() == accessKey(caption).isNull(),
                      qPrintable(it.key() + u": "_s + caption));
+            QVERIFY2(!hasDescender(underlinedLetter(caption)),
+                     qPrintable(it.key() + u": the underline of \""_s + caption +
+                                u"\" is lost in a descender"_s));
         }
         const QSet<QString> added = sharedKeys(translated) - sharedKeys(english);
         QVERIFY2(added.isEmpty(),
                  qPrintable(QStringList(added.begin(), added.end()).join(u", "_s)));
     }
 
-    // Qt's own words follow: the context menu of an answer box.
-    void qtSpeaksTheLanguageToo_data() { languageRows(); }
+    // Qt's own words follow: the context menu of an answer box, its items and the keys of their
+    // shortcuts, the same whether Qt's catalogues are installed or not (a class install without
+    // qt6-translations-l10n), as Zelmo's catalogues carry them.
+    void qtSpeaksTheLanguageToo_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("withQtCatalogues");
+        QTest::addColumn<QString>("undo");       // the first item, without its shortcut
+        QTest::addColumn<QString>("controlKey"); // the Control key in its shortcut
+        const struct {
+            const char* code;
+            QString undo;
+            QString controlKey;
+        } languages[] = {{"en", u"&Undo"_s, u"Ctrl"_s},
+                         {"de", u"&Rückgängig"_s, u"Strg"_s},
+                         {"hu", u"&Visszavonás"_s, u"Ctrl"_s}};
+        for (const auto& language : languages)
+            for (const bool withQtCatalogues : {true, false})
+                QTest::addRow("%s, %s", language.code,
+                              withQtCatalogues ? "with Qt's catalogues" : "without Qt's catalogues")
+                    << QString::fromLatin1(language.code) << withQtCatalogues << language.undo
+                    << language.controlKey;
+    }
     void qtSpeaksTheLanguageToo()
     {
         QFETCH(QString, code);
-        Form* d1 = openIn(code, u"d1"_s);
+        QFETCH(bool, withQtCatalogues);
+        QFETCH(QString, undo);
+        QFETCH(QString, controlKey);
+        QVERIFY(interfaceLanguages().contains(code));
+        Form* d1 = openIn(code, u"d1"_s, withQtCatalogues);
         auto* box = control<TextBox>(d1, u"Text1"_s);
         const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
         QVERIFY(menu && !menu->actions().isEmpty());
-        const QString undo = menu->actions().constFirst()->text();
-        if (code == u"en"_s)
-            QVERIFY2(undo.startsWith(u"&Undo"_s), qPrintable(undo));
-        else
-            QVERIFY2(!undo.startsWith(u"&Undo"_s) && !undo.isEmpty(), qPrintable(undo));
+        const QString first = menu->actions().constFirst()->text();
+        QCOMPARE(first.section(u'\t', 0, 0), undo);
+        // The shortcut, where the menu shows one: "Ctrl+Z".
+        const QString shortcut = first.section(u'\t', 1);
+        QVERIFY2(shortcut.isEmpty() || shortcut.startsWith(controlKey + u'+'), qPrintable(first));
     }
 
     // The boxes and what a screen reader is told are in the language too.

@@ -41,6 +41,8 @@ expected=(
     share/icons/hicolor/scalable/apps/org.example.Zelmo.svg
     share/metainfo/org.example.Zelmo.metainfo.xml
     share/man/man1/zelmo.1
+    share/man/de/man1/zelmo.1
+    share/man/hu/man1/zelmo.1
     share/doc/zelmo/guide.html
 )
 for file in "${expected[@]}"; do
@@ -87,9 +89,60 @@ grep -qF "$guide" <<<"$see_also" || fail "the man page's SEE ALSO does not name 
 ok "the guide shows $(wc -w <<<"$links") installed picture(s) and the man page names it"
 
 check_silent "desktop-file-validate" desktop-file-validate "$prefix"/share/applications/*.desktop
-# -ww: every warning; -t: the key table; the page as a UTF-8 terminal shows it (Hungarian letters).
-groff_warnings() { groff -man -ww -t -Tutf8 "$1" 2>&1 >/dev/null; }
-check_silent "groff -man -ww on the man page" groff_warnings "$prefix/share/man/man1/zelmo.1"
+# -ww: every warning; -t: the key tables; -k: the UTF-8 of the German and Hungarian pages; the
+# page as a UTF-8 terminal shows it (Hungarian letters).
+groff_warnings() { groff -k -man -ww -t -Tutf8 "$1" 2>&1 >/dev/null; }
+for page in man1 de/man1 hu/man1; do
+    check_silent "groff -man -ww on the man page in $page" groff_warnings \
+        "$prefix/share/man/$page/zelmo.1"
+    grep -qF "$guide" "$prefix/share/man/$page/zelmo.1" ||
+        fail "the man page in $page does not name $guide"
+done
+
+# The access keys each man page lists in its table, as man shows them at the section's indent
+# ("Alt+L   Lösung"), are the captions of its language: the catalogue's translations, or for English the source texts they translate.
+# The captions listed: context and source text, as the catalogues write them.
+listed_captions=(
+    "zelmo::Alap|&amp;End" "zelmo::Alap|&amp;Help" "zelmo::Sobre|&amp;OK"
+    "ExerciseFrame|&amp;Start" "ExerciseFrame|&amp;Restart" "ExerciseFrame|S&amp;olution"
+    "DirectObject|So&amp;lution" "ExerciseFrame|&amp;Help" "ExerciseFrame|&amp;Exit"
+    "ExerciseFrame|&amp;Next" "ExerciseFrame|&amp;Plus" "ExerciseFrame|&amp;Char"
+    "ExerciseFrame|&amp;Options"
+)
+# "Alt+L|Lösung" for each listed caption of a catalogue (its sources where the language is en).
+captions_of() {
+    local catalogue=$1 language=$2
+    awk -v language="$language" -v wanted="$(printf '%s\n' "${listed_captions[@]}")" '
+        BEGIN { n = split(wanted, list, "\n"); for (i = 1; i <= n; i++) want[list[i]] = 1 }
+        /<name>/ { sub(/.*<name>/, ""); sub(/<\/name>.*/, ""); context = $0 }
+        /<source>/ { sub(/.*<source>/, ""); sub(/<\/source>.*/, ""); source = $0 }
+        /<translation>/ {
+            text = $0; sub(/.*<translation>/, "", text); sub(/<\/translation>.*/, "", text)
+            if ((context "|" source) in want) print (language == "en" ? source : text)
+        }' "$catalogue" | sed 's/&amp;/\&/g' | while read -r caption; do
+        letter=${caption#*&}
+        letter=${letter:0:1}
+        echo "Alt+${letter^^}|${caption/&/}"
+    done | sort -u
+}
+for language in en de hu; do
+    case $language in
+    en) page=man1 section=KEYS catalogue=$source_dir/translations/zelmo_de.ts ;;
+    de) page=de/man1 section=TASTEN catalogue=$source_dir/translations/zelmo_de.ts ;;
+    hu) page=hu/man1 section=BILLENTYŰK catalogue=$source_dir/translations/zelmo_hu.ts ;;
+    esac
+    shown_keys=$(groff -k -man -t -Tutf8 -rcR=1 "$prefix/share/man/$page/zelmo.1" 2>/dev/null |
+        sed -e 's/\x1b\[[0-9;]*m//g' -e 's/.\x08//g' | sed -n "/^$section\$/,/^[^ ]/p" |
+        sed -n -E 's/^ {7}(Alt\+[^ ]+)  +([^ ]+( [^ ]+)*)(  .*)?$/\1|\2/p' | sort -u)
+    expected_keys=$(captions_of "$catalogue" "$language")
+    if [ -n "$shown_keys" ] && [ "$shown_keys" = "$expected_keys" ]; then
+        ok "the $language man page lists the access keys of its interface"
+    else
+        fail "the $language man page lists the keys:"$'\n'"$shown_keys"$'\n'"its captions have:"$'\n'"$expected_keys"
+    fi
+done
+grep -q "keys of the English interface" "$prefix/share/man/man1/zelmo.1" ||
+    fail "the English man page does not say that its keys are those of the English interface"
 
 # The key table as man shows it (one long page): its four headings, then its nine rows, one after
 # the other, the columns apart.

@@ -22,7 +22,7 @@ import pyatspi
 from accessible_driver import MENU, fail, frame, ok, processes, role_words, wait_for
 
 EXERCISE = MENU + ": 1."
-HEADING = "Übung wählen, Symbol anklicken"
+HEADING = "Klicken Sie auf das Symbol einer Übung"
 HELP = "Klicken Sie auf „Start“ und tragen Sie Ihre Lösung in die Lücke ein."
 
 

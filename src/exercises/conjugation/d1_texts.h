@@ -19,7 +19,9 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(Conjugation)
 };
 
-//: Beside the Plus button, 185 px wide, up to four lines.
+//: Beside the Plus button, 185 px wide, up to four lines. The English keeps the space before
+//: it and the two spaces in "variant  of" as they were first written; a translation needs
+//: neither.
 inline QString plusInvitation()
 {
     return Words::tr(" If you want to practise with an extended variant  of this exercise, click "
@@ -160,22 +162,29 @@ inline QString plusChosen()
         .arg(rightCaption.chopped(1), errorCaption.chopped(1));
 }
 
-// A person chosen after Plus brings the standard verb list back.
-//: Spoken after "Person: te" when the extended verb list was in force.
-inline QString standardListBack() { return Words::tr("Standard verb list again."); }
+// A person chosen after Plus brings the standard verb list back: "Person: te Standard verb list
+// again."
+inline QString chosenWithStandardListBack(int person)
+{
+    //: Spoken when a person is chosen while the extended verb list was in force; %1 is the
+    //: Hungarian pronoun, or "all persons mixed". The English has no full stop after %1; a
+    //: translation ends each sentence as its language does.
+    return Words::tr("Person: %1 Standard verb list again.")
+        .arg(person == 0 ? allPersons() : QString::fromUtf16(choices[std::size_t(person)].pronoun));
+}
 
 // The choice in force, as the window opens and on the window: "Chosen: te, second person
 // singular; standard verb list."
 inline QString mode(int person, bool extended)
 {
-    const QString list = extended
-                             //: The verb list of exercise 1 in force, after "Chosen: ...;".
-                             ? Words::tr("extended verb list")
-                             //: The verb list of exercise 1 in force, after "Chosen: ...;".
-                             : Words::tr("standard verb list");
-    //: Spoken as exercise 1 opens; %1 is the person chosen (or "all persons mixed"), %2 the
-    //: verb list.
-    return Words::tr("Chosen: %1; %2.").arg(choiceDescription(person), list);
+    if (extended) {
+        //: Spoken as exercise 1 opens, with the extended verb list in force; %1 is the person
+        //: chosen, as "te, second person singular", or "all persons mixed".
+        return Words::tr("Chosen: %1; extended verb list.").arg(choiceDescription(person));
+    }
+    //: Spoken as exercise 1 opens, with the standard verb list in force; %1 is the person
+    //: chosen, as "te, second person singular", or "all persons mixed".
+    return Words::tr("Chosen: %1; standard verb list.").arg(choiceDescription(person));
 }
 
 // The greyed-out button of the choice in force.
@@ -185,16 +194,32 @@ inline QString chosenDescription(int person)
     return Words::tr("%1, chosen").arg(choiceDescription(person));
 }
 
-// A counter it changed, where the counters show: "Helyes: 3."
+// A counter it changed, where the counters show: "Helyes: 3." `caption` is the counter's
+// caption as shown, with its colon.
 inline QString counted(const QString& caption, int count)
 {
-    return caption + u' ' + QString::number(count) + u'.';
+    //: Spoken after a right answer where the counters show; %1 is the counter's Hungarian
+    //: caption, Helyes or Hiba, which stays as it is, %2 its new count: "Helyes: 3.".
+    return Words::tr("%1: %2.").arg(caption.chopped(1), QString::number(count));
+}
+
+// The counters that show a number, as their spoken names ("Helyes: 3"), for the description of
+// the answer box: "Helyes: 3, Hiba: 1".
+inline QString counters(const QStringList& spoken)
+{
+    if (spoken.size() < 2)
+        return spoken.value(0);
+    //: Spoken description of the answer box where both counters show a number; %1 and %2 are
+    //: the counters as heard, "Helyes: 3" and "Hiba: 1", which stay as they are.
+    return Words::tr("%1, %2").arg(spoken.at(0), spoken.at(1));
 }
 
 // A new item: "ő, third person singular: tud".
 inline QString item(int person, const QString& verb)
 {
-    return texts::person(person) + QStringLiteral(": ") + verb;
+    //: Spoken for a new item; %1 is the person, as "ő, third person singular", %2 the
+    //: Hungarian verb to put the ending on.
+    return Words::tr("%1: %2").arg(texts::person(person), verb);
 }
 
 } // namespace zelmo::conjugation::texts

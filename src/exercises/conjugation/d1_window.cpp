@@ -173,7 +173,7 @@ void D1Window::buildChoices(QWidget* area)
         onClick(choice.button, [this, person] {
             const bool wasExtended = extendedList();
             presentStep(run_.choose(person));
-            announce(this, wasExtended ? texts::chosen(person) + u' ' + texts::standardListBack()
+            announce(this, wasExtended ? texts::chosenWithStandardListBack(person)
                                        : texts::chosen(person));
             showMode();
         });
@@ -261,7 +261,7 @@ void D1Window::speakAnswerBox()
     for (QLabel* counter : {rightCount_, errorCount_})
         if (!counter->isHidden() && !counter->text().isEmpty())
             counts << QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name);
-    describe(answerBox_, counts.join(QStringLiteral(", ")));
+    describe(answerBox_, texts::counters(counts));
 }
 
 void D1Window::focusEntry(int, bool afresh)

@@ -31,7 +31,8 @@ inline QString plusHint()
     return Words::tr("If you want to practise with an extended variant of the selected exercise, "
                      "click the \"Plus\" button.");
 }
-//: Button, 81 px wide. Keep an access key (&) that no other button of the window has.
+//: Solution button of exercise 4, 81 px wide. Keep an access key (&), not on g, j, p, q or y, that
+//: no other button of the window has.
 inline QString solutionCaption() { return Words::tr("So&lution"); }
 
 // Once pressed, Plus names the set it goes to, without an access key.
@@ -48,7 +49,9 @@ inline QString plusCaptionAfter(ItemSet chosen)
 
 //: The box after a right answer whose capital letter the program put right.
 inline QString capitalWarning() { return Words::tr("Attention to capital letters!"); }
-//: The box that ends a run. "Restart" names the button.
+//: The box that ends a run. "Restart" names the button. The English keeps "the" and
+//: "Restart" without a space between them, as they were first written; a translation spaces
+//: its words as its language does.
 inline QString complete()
 {
     return Words::tr("The exercise has been accomplished. If you want to restart it, click "
@@ -80,23 +83,27 @@ inline QString beginningName() { return Words::tr("Beginning of the sentence"); 
 //: Spoken name of the box after the gap.
 inline QString endingName() { return Words::tr("End of the sentence"); }
 // The item as it is heard: the cue, then the sentence with the word "gap" in the place of the
-// answer and its own punctuation: "az a lány: Ismered gap?"
+// answer and its own punctuation: "az... a lány...: Ismered gap?"
 inline QString spokenItem(const Item& item)
 {
-    //: Spoken in place of the answer in a sentence of exercise 4, as "Ismered gap?".
-    const QString gap = Words::tr("gap");
-    return item.cue.toString().trimmed() + QStringLiteral(": ") +
-           (item.start.toString() + gap + item.end.toString()).trimmed();
+    //: Spoken name of a sentence of exercise 4: %1 is the Hungarian cue, %2 the sentence's
+    //: beginning with the space after it (or nothing where the answer opens the sentence), %3
+    //: its end with its own spaces and punctuation; "gap" stands where the answer goes, as in
+    //: "az... a lány...: Ismered gap?" and "Az... a busz...: gap várom.".
+    return Words::tr("%1: %2gap%3")
+        .arg(item.cue.toString().trimmed(), item.start.toString(), item.end.toString())
+        .trimmed();
 }
 
 // What is announced where the focus does not move: the set Plus and Base switch to.
 inline QString setSpoken(ItemSet chosen)
 {
-    return chosen == ItemSet::Extended
-               //: Spoken after Plus; %n is the number of sentences.
-               ? Words::tr("Extended set: %n sentences at random.", nullptr, itemCount)
-               //: Spoken after Base; %n is the number of sentences.
-               : Words::tr("Base set: %n sentences in order.", nullptr, baseSetLast + 1);
+    if (chosen == ItemSet::Extended) {
+        //: Spoken after Plus; %n is the number of sentences.
+        return Words::tr("Extended set: %n sentences at random.", nullptr, itemCount);
+    }
+    //: Spoken after Base; %n is the number of sentences.
+    return Words::tr("Base set: %n sentences in order.", nullptr, baseSetLast + 1);
 }
 
 } // namespace zelmo::direct_object::texts

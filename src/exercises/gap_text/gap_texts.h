@@ -36,7 +36,7 @@ inline QString task(int number)
 }
 
 // Heard, not seen: what a gap that is locked says besides its text, and what a step says.
-//: Spoken description of a gap that is locked until Start.
+//: Spoken description of a gap that is locked until Start, after its name and text.
 inline QString notStarted() { return Words::tr("not started"); }
 //: Spoken description of a gap answered right.
 inline QString right() { return Words::tr("right"); }
@@ -51,7 +51,8 @@ inline QString gapAlreadyRight(int gap, const QString& form)
     //: Spoken when the focus comes back to a gap answered right; %1 is its number, %2 the form.
     return Words::tr("Gap %1 already right: %2.").arg(QString::number(gap + 1), form);
 }
-//: Spoken: the open gap an answer goes to; %1 is its number.
+//: Spoken: the open gap an answer goes to; %1 is its number. It stands for %1 in "%1 waits for
+//: the answer: Escape returns there.", as "The answer box" does.
 inline QString gapPlace(int gap) { return Words::tr("Gap %1").arg(gap + 1); }
 
 // Said as the window opens, in the first gap, and with Start once a subject is chosen: who the
@@ -67,7 +68,9 @@ inline QString subjectAndBeginning(const QString& item, const QString& startKey)
 // A gap opened where the focus already is: its name, then what it holds.
 inline QString gapOpened(const QString& name, const QString& text)
 {
-    return name + QStringLiteral(", ") + text;
+    //: Spoken when Start opens the gap the focus is in; %1 is the gap's spoken name ("Gap 1:
+    //: ..."), %2 the Hungarian verb it holds.
+    return Words::tr("%1, %2").arg(name, text);
 }
 
 // The words a gap's spoken name is made of.

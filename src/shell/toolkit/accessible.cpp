@@ -225,9 +225,8 @@ public:
             return {};
         if (kind == QAccessible::Name) {
             const QString caption = QString(item_->text()).remove(u'&');
-            return item_->isChecked()
-                       ? caption
-                       : caption + QStringLiteral(", ") + item_->property(checkProperty).toString();
+            return item_->isChecked() ? caption
+                                      : item_->property(checkProperty).toString().arg(caption);
         }
         if (kind == QAccessible::Accelerator)
             return QKeySequence::mnemonic(item_->text()).toString(QKeySequence::NativeText);

@@ -29,8 +29,8 @@ void speakAsCounter(QLabel* count, const QLabel* caption);
 // groups, a line that only decorates, a label that appears as a notification).
 void speakWithRole(QWidget* control, QAccessible::Role role);
 
-// A menu item that can be checked is heard checked or, with `notChecked` after its caption, not
-// checked.
+// A menu item that can be checked is heard checked, by its caption, or not checked, by
+// `notChecked`: a sentence with %1 where its caption (without "&") goes.
 void speakAsCheckItem(QAction* item, const QString& notChecked);
 
 // A drop-down list whose only choices are its items is spoken by what it chooses (its accessible
