@@ -144,12 +144,9 @@ done
 grep -q "keys of the English interface" "$prefix/share/man/man1/zelmo.1" ||
     fail "the English man page does not say that its keys are those of the English interface"
 
-# The key table as man shows it (one long page): its four headings, then its nine rows, one after
-# the other, the columns apart.
-shown_table=$(groff -man -t -Tutf8 -rcR=1 "$prefix/share/man/man1/zelmo.1" 2>/dev/null |
-    sed -n '/^ *Key  *Letter/,/^ *$/p' | sed -e 's/^ *//' -e 's/   */ | /g' -e '/^$/d')
-expected_table="Key | Letter | With Shift | Letter
-' | á | \" | Á
+# The key table as man shows it (one long page), in each language: its four headings, then its
+# nine rows, one after the other, the columns apart.
+key_rows="' | á | \" | Á
 ; | é | : | É
 \` | í | ~ | Í
 = | ó | + | Ó
@@ -158,11 +155,20 @@ expected_table="Key | Letter | With Shift | Letter
 ] | ú | } | Ú
 - | ü | _ | Ü
 \\ | ű | | | Ű"
-if [ "$shown_table" = "$expected_table" ]; then
-    ok "the man page's key table has its four headings and nine rows"
-else
-    fail "the man page's key table shows:"$'\n'"$shown_table"
-fi
+for page_and_headings in "man1|Key | Letter | With Shift | Letter" \
+    "de/man1|Taste | Buchstabe | Mit Umschalt | Buchstabe" \
+    "hu/man1|Billentyű | Betű | Shifttel | Betű"; do
+    page="$prefix/share/man/${page_and_headings%%|*}/zelmo.1"
+    headings=${page_and_headings#*|}
+    heading_line=${headings// | /  *}
+    shown_table=$(preconv -e UTF-8 "$page" | groff -man -t -Tutf8 -rcR=1 2>/dev/null |
+        sed -n "/^ *$heading_line *\$/,/^ *\$/p" | sed -e 's/^ *//' -e 's/   */ | /g' -e '/^$/d')
+    if [ "$shown_table" = "$headings"$'\n'"$key_rows" ]; then
+        ok "the key table of ${page#"$prefix/"} has its four headings and nine rows"
+    else
+        fail "the key table of ${page#"$prefix/"} shows:"$'\n'"$shown_table"
+    fi
+done
 
 # In a git work tree reuse skips what git ignores (the build folders); elsewhere it reads every
 # file, so it gets a copy of the tree without them.
