@@ -405,6 +405,8 @@ private Q_SLOTS:
         settle();
         QWidget* answerBox = control(shown, u"Text1"_s);
         typeOver(rightAnswer(shown));
+        const QString before =
+            QAccessible::queryAccessibleInterface(answerBox)->text(QAccessible::Name);
         SpokenEvents heard;
         QTest::keyClick(answerBox, Qt::Key_Return);
         settle();
@@ -414,6 +416,20 @@ private Q_SLOTS:
         const QStringList said = announcements(heard);
         QCOMPARE(said.size(), 1);
         QVERIFY(said.front().contains(u"Next: "_s));
+        // The box's new name, which the announcement says, is not told as a change while the
+        // box keeps the focus (a screen reader would read the box again), but is asked of it...
+        QVERIFY2(!heard.sent(QAccessible::NameChanged, answerBox),
+                 "the focused answer box told its new name besides the announcement");
+        const QString name =
+            QAccessible::queryAccessibleInterface(answerBox)->text(QAccessible::Name);
+        QVERIFY2(said.front().contains(name.section(u"Answer for "_s, 1)),
+                 qPrintable(name + u" / "_s + said.front()));
+        // ... and told once the focus has left, so that a reader keeps no old name.
+        heard.clear();
+        QTest::keyClick(answerBox, Qt::Key_Tab);
+        settle();
+        QVERIFY(!answerBox->hasFocus());
+        QCOMPARE(heard.sent(QAccessible::NameChanged, answerBox), name != before);
     }
 
     // On Top is heard checked, or not checked in its name, which follows the check mark.
