@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <memory>
@@ -782,6 +783,33 @@ private Q_SLOTS:
         QVERIFY(update != heard.events.end());
         QCOMPARE(update->removed, replaced);
         QCOMPARE(update->inserted, u"x"_s);
+    }
+
+    // The bridge's line about an application bus of its own, which newer screen readers ask
+    // for and do without, stays off standard error; its other messages still go there.
+    void theBridgeWritesNoLineAboutAnOwnBus_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("own bus") << u"AtSpiAdaptor::applicationInterface does not implement "
+                                    u"\"GetApplicationBusAddress\" "
+                                    u"\"/org/a11y/atspi/accessible/root\""_s
+                                 << false;
+        QTest::newRow("another") << u"AtSpiAdaptor::applicationInterface does not implement "
+                                    u"\"GetToolkitName\" \"/org/a11y/atspi/accessible/root\""_s
+                                 << true;
+    }
+    void theBridgeWritesNoLineAboutAnOwnBus()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, written);
+        useSpokenNames();
+        static const QLoggingCategory bridge("qt.accessibility.atspi");
+        if (written)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
+        else
+            QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(line)));
+        qCWarning(bridge).noquote() << line;
     }
 };
 
