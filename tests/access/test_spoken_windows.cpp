@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <memory>
@@ -416,6 +417,8 @@ private Q_SLOTS:
         settle();
         QWidget* answerBox = control(shown, u"Text1"_s);
         typeOver(rightAnswer(shown));
+        const QString before =
+            QAccessible::queryAccessibleInterface(answerBox)->text(QAccessible::Name);
         SpokenEvents heard;
         QTest::keyClick(answerBox, Qt::Key_Return);
         settle();
@@ -425,6 +428,20 @@ private Q_SLOTS:
         const QStringList said = announcements(heard);
         QCOMPARE(said.size(), 1);
         QVERIFY(said.front().contains(u"Next: "_s));
+        // The box's new name, which the announcement says, is not told as a change while the
+        // box keeps the focus (a screen reader would read the box again), but is asked of it...
+        QVERIFY2(!heard.sent(QAccessible::NameChanged, answerBox),
+                 "the focused answer box told its new name besides the announcement");
+        const QString name =
+            QAccessible::queryAccessibleInterface(answerBox)->text(QAccessible::Name);
+        QVERIFY2(said.front().contains(name.section(u"Answer for "_s, 1)),
+                 qPrintable(name + u" / "_s + said.front()));
+        // ... and told once the focus has left, so that a reader keeps no old name.
+        heard.clear();
+        QTest::keyClick(answerBox, Qt::Key_Tab);
+        settle();
+        QVERIFY(!answerBox->hasFocus());
+        QCOMPARE(heard.sent(QAccessible::NameChanged, answerBox), name != before);
     }
 
     // On Top is heard checked, or not checked in its name, which follows the check mark.
@@ -777,6 +794,33 @@ private Q_SLOTS:
         QVERIFY(update != heard.events.end());
         QCOMPARE(update->removed, replaced);
         QCOMPARE(update->inserted, u"x"_s);
+    }
+
+    // The bridge's line about an application bus of its own, which newer screen readers ask
+    // for and do without, stays off standard error; its other messages still go there.
+    void theBridgeWritesNoLineAboutAnOwnBus_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("own bus") << u"AtSpiAdaptor::applicationInterface does not implement "
+                                    u"\"GetApplicationBusAddress\" "
+                                    u"\"/org/a11y/atspi/accessible/root\""_s
+                                 << false;
+        QTest::newRow("another") << u"AtSpiAdaptor::applicationInterface does not implement "
+                                    u"\"GetToolkitName\" \"/org/a11y/atspi/accessible/root\""_s
+                                 << true;
+    }
+    void theBridgeWritesNoLineAboutAnOwnBus()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, written);
+        useSpokenNames();
+        static const QLoggingCategory bridge("qt.accessibility.atspi");
+        if (written)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
+        else
+            QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(line)));
+        qCWarning(bridge).noquote() << line;
     }
 };
 

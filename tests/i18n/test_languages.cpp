@@ -14,6 +14,7 @@
 #include "support/window_test.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
@@ -465,7 +466,10 @@ private Q_SLOTS:
         QVERIFY(!messages->boxes.empty());
         QVERIFY(!messages->last().text.contains(u"Click the"_s));
         QCOMPARE(messages->last().caption, shared().titleText);
-        const QString spoken = control<TextBox>(d1, u"Text1"_s)->accessibleName();
+        // As a screen reader asks it: the box is named by the label it is the buddy of.
+        const QString spoken =
+            QAccessible::queryAccessibleInterface(control<TextBox>(d1, u"Text1"_s))
+                ->text(QAccessible::Name);
         QCOMPARE(spoken, answerName());
         QVERIFY(spoken != u"Answer"_s);
         QVERIFY(!legendDescription().contains(u"apostrophe"_s));

@@ -141,7 +141,7 @@ void D1Window::buildControls()
     });
 
     buildCounters(area);
-    speakAnswerBox();
+    speakAnswerBox(TextBox::Heard::AsChange);
 
     orderTabs();
 }
@@ -251,12 +251,12 @@ void D1Window::setHeading(const QString& text)
     heading_->resize(heading_->width(), heading_->heightForWidth(heading_->width()));
 }
 
-void D1Window::speakAnswerBox()
+void D1Window::speakAnswerBox(TextBox::Heard heard)
 {
     // The answer box says the form it asks for, the person of the picture, and as its
     // description the counters that show a number.
     const QString person = personPicture_->meaning();
-    answerBox_->setAccessibleName(person.isEmpty() ? answerName() : answerNameFor(person));
+    answerBox_->setSpokenName(person.isEmpty() ? answerName() : answerNameFor(person), heard);
     QStringList counts;
     for (QLabel* counter : {rightCount_, errorCount_})
         if (!counter->isHidden() && !counter->text().isEmpty())
@@ -280,9 +280,12 @@ void D1Window::presentStep(const conjugation::Outcome& outcome)
     // A screen reader follows the focus: a new item that comes while the focus stays in the
     // answer box is announced; one that the focus arrives with is heard in the box's name.
     const bool answerKeepsFocus = heardFocus() == answerBox_;
+    // Where the focus stays, the announcement says the new person and counts.
+    const TextBox::Heard heard =
+        answerKeepsFocus ? TextBox::Heard::InWindowsWords : TextBox::Heard::AsChange;
     present(outcome, {.underMessage =
                           [&] {
-                              showUnderMessage(outcome);
+                              showUnderMessage(outcome, heard);
                               // Said before the box that ends the run.
                               if (outcome.message)
                                   announceStep(outcome, answerKeepsFocus);
@@ -290,7 +293,7 @@ void D1Window::presentStep(const conjugation::Outcome& outcome)
                       .comingOn = [&] { showComingOn(outcome); },
                       .goingOff =
                           [&] {
-                              showGoingOff(outcome);
+                              showGoingOff(outcome, heard);
                               if (!outcome.message)
                                   announceStep(outcome, answerKeepsFocus);
                           }});
@@ -316,7 +319,7 @@ void D1Window::announceStep(const conjugation::Outcome& outcome, bool answerKeep
     say(item, answerKeepsFocus ? nullptr : answerBox_, news);
 }
 
-void D1Window::showUnderMessage(const conjugation::Outcome& outcome)
+void D1Window::showUnderMessage(const conjugation::Outcome& outcome, TextBox::Heard heard)
 {
     // The answer line, the log and the counters stand so under a box.
     if (outcome.entryFirst)
@@ -339,7 +342,7 @@ void D1Window::showUnderMessage(const conjugation::Outcome& outcome)
         verbLabel_->setText(texts::aboveAnswerBox(*outcome.verb));
     }
     if (outcome.correctCount || outcome.errorCount)
-        speakAnswerBox();
+        speakAnswerBox(heard);
 }
 
 void D1Window::showComingOn(const conjugation::Outcome& outcome)
@@ -369,7 +372,7 @@ void D1Window::showComingOn(const conjugation::Outcome& outcome)
                 choice.button->setEnabled(true);
 }
 
-void D1Window::showGoingOff(const conjugation::Outcome& outcome)
+void D1Window::showGoingOff(const conjugation::Outcome& outcome, TextBox::Heard heard)
 {
     // The focus has moved before anything it may stand on goes off or away.
     if (outcome.chosen) {
@@ -386,7 +389,7 @@ void D1Window::showGoingOff(const conjugation::Outcome& outcome)
         for (QLabel* counter : {rightCount_, errorCount_, rightCaption_, errorCaption_})
             counter->setVisible(false);
     if (outcome.person || outcome.countersShown)
-        speakAnswerBox();
+        speakAnswerBox(heard);
 }
 
 } // namespace zelmo::conjugation

@@ -5,6 +5,7 @@
 
 #include "run.h"
 #include "shell/exercise_frame.h"
+#include "shell/toolkit/textbox.h"
 
 #include <array>
 
@@ -50,13 +51,13 @@ private:
     // The screen after a step of the run: its core through the frame, with what is d1's own
     // under the box, coming on and going off.
     void presentStep(const conjugation::Outcome& outcome);
-    void showUnderMessage(const conjugation::Outcome& outcome);
+    void showUnderMessage(const conjugation::Outcome& outcome, TextBox::Heard heard);
     void showComingOn(const conjugation::Outcome& outcome);
-    void showGoingOff(const conjugation::Outcome& outcome);
+    void showGoingOff(const conjugation::Outcome& outcome, TextBox::Heard heard);
     // What a screen reader is told of the step where the focus does not say it.
     void announceStep(const conjugation::Outcome& outcome, bool answerKeepsFocus);
     void setHeading(const QString& text);
-    void speakAnswerBox();
+    void speakAnswerBox(TextBox::Heard heard);
     // The extended verb list is in force (Plus has gone); the choice in force on its button.
     bool extendedList() const;
     void showMode();

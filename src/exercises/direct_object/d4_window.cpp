@@ -111,7 +111,7 @@ void D4Window::buildControls()
     // The sentence around the answer is material: read and reviewed, never typed into.
     beginningBox_->setLocked(true);
     answerBox_ = new TextBox(area, QStringLiteral("Text1"), twips(3240, 3960, 3135, 405), formFont);
-    answerBox_->setAccessibleName(answerName());
+    answerBox_->setSpokenName(answerName());
     answerBox_->setTextAlignment(Qt::AlignHCenter);
     endingBox_ = new TextBox(area, QStringLiteral("Text3"), twips(6360, 3960, 2775, 405), formFont);
     endingBox_->setAccessibleName(texts::endingName());
@@ -225,10 +225,14 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         cueLabel_->setText(item.cue.toString());
         beginningBox_->setText(item.start.toString());
         endingBox_->setText(texts::shownEnding(item, outcome.sentence->firstOfRun));
-        answerBox_->setAccessibleName(answerNameFor(texts::spokenItem(item)));
         // Where the focus does not go anew into the answer box, the item is announced: after a
         // right answer, with the answer; after Start pressed by its access key from the box,
         // which hands the focus straight back, so that a screen reader hears neither move.
+        const bool announced =
+            outcome.transcribed ? !rightBeforeBox : startReachedByKeyFrom(answerBox_);
+        answerBox_->setSpokenName(answerNameFor(texts::spokenItem(item)),
+                                  announced ? TextBox::Heard::InWindowsWords
+                                            : TextBox::Heard::AsChange);
         if (outcome.transcribed && !rightBeforeBox)
             say(nextSpoken(texts::spokenItem(item)), nullptr,
                 {rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString())});
@@ -239,7 +243,7 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         cueLabel_->setText(QString());
         beginningBox_->setText(QString());
         endingBox_->setText(QString());
-        answerBox_->setAccessibleName(answerName());
+        answerBox_->setSpokenName(answerName());
     }
     if (outcome.nextDefault == false)
         setDefaultButton(nullptr);

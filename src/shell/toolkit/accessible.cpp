@@ -3,6 +3,7 @@
 
 #include "accessible.h"
 
+#include "bridge_warnings.h"
 #include "dispatch.h"
 
 #include <QAbstractItemView>
@@ -390,6 +391,7 @@ void useSpokenNames()
 {
     static const bool installed = [] {
         QAccessible::installFactory(spokenControlFactory);
+        quietenExpectedBridgeWarnings();
         static ShownControlsWhileHeard watch;
         QAccessible::installActivationObserver(&watch);
         watch.accessibilityActiveChanged(QAccessible::isActive());

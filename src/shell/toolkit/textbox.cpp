@@ -13,7 +13,9 @@
 #include "pasted_text.h"
 #include "text_keys.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QTextCursor>
@@ -108,6 +110,51 @@ void TextBox::setText(const QString& text, Heard heard)
             tellTextChanged(this, 0, before, text_);
         reportChange();
     }
+}
+
+void TextBox::setSpokenName(const QString& name, Heard heard)
+{
+    if (!nameLabel_) {
+        // Qt names a box that has no accessible name of its own by the label it is the buddy
+        // of: the name is asked of the label, and the box sends no change of its own name.
+        nameLabel_ = new QLabel(parentWidget());
+        nameLabel_->setTextFormat(Qt::PlainText);
+        nameLabel_->hide();
+        nameLabel_->setBuddy(this);
+        setAccessibleName(QString());
+    }
+    if (nameLabel_->text() == name)
+        return;
+    nameLabel_->setText(name);
+    if (heard == Heard::InWindowsWords && hasFocus()) {
+        nameUntold_ = true;
+        return;
+    }
+    nameUntold_ = false;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    if (!std::exchange(nameUntold_, false))
+        return;
+    // Told after the focus event of the control the focus goes to, so that a screen reader
+    // learns the name (and keeps it) without reading a box it has left.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QAccessible::isActive() && !hasFocus()) {
+                QAccessibleEvent renamed(this, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&renamed);
+            } else if (hasFocus()) {
+                nameUntold_ = true;
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TextBox::paintEvent(QPaintEvent* event)

@@ -19,6 +19,8 @@
 // key-press handler. What an input method is still composing when the focus leaves the box, or
 // when Enter, Tab or an access key acts, is finished first, once (settleComposition). A box
 // without the focus shows no selection.
+class QLabel;
+
 namespace zelmo {
 
 class LineScroll;
@@ -57,6 +59,13 @@ public:
         if (named)
             setAccessibleName(text().simplified());
     }
+
+    // The purpose the window names a box by that is no piece of a text ("Answer for ők, third
+    // person plural"). Where the window's own words say the new purpose while the box has the
+    // focus (`Heard::InWindowsWords`), a screen reader that asks reads it, but is told of the
+    // change only once the focus has left the box: a reader that reads the focused control again
+    // whenever its name changes would read it besides the words.
+    void setSpokenName(const QString& name, Heard heard = Heard::AsChange);
 
     bool locked() const { return isReadOnly(); }
     void setLocked(bool locked);
@@ -108,6 +117,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -168,6 +178,8 @@ private:
     QString text_;          // the text as the document holds it, kept up to date change by change
     bool longWord_ = false; // whether text_ holds a word too long to break at word boundaries
     bool namedByText_ = false;
+    QLabel* nameLabel_ = nullptr; // hidden; names the box (its buddy) once it has a spoken name
+    bool nameUntold_ = false;     // a new spoken name not yet told, while the box kept the focus
     bool replacingText_ = false;  // inside setText: the change is reported when it returns
     bool programEditing_ = false; // inside setSelText: the program edits, even a locked box
     QString composition_;         // what an input method shows as still being composed

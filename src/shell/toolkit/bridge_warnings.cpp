@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Zelmo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bridge_warnings.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstring>
+
+namespace zelmo {
+namespace {
+
+QtMessageHandler before = nullptr;
+
+// at-spi2-core 2.62 and later ask each application for a bus of its own to talk to it directly
+// (org.a11y.atspi.Application.GetApplicationBusAddress) and use the shared accessibility bus
+// when it has none. Qt's bridge (6.11) has none and warns of the question each time a screen
+// reader connects, although the screen reader goes on over the shared bus as before.
+bool expected(const QMessageLogContext& context, const QString& message)
+{
+    return context.category && std::strcmp(context.category, "qt.accessibility.atspi") == 0 &&
+           message.contains(QLatin1String("does not implement")) &&
+           message.contains(QLatin1String("\"GetApplicationBusAddress\""));
+}
+
+void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // Qt hands back its own handler where none was installed before.
+    if (!expected(context, message) && before)
+        before(type, context, message);
+}
+
+} // namespace
+
+void quietenExpectedBridgeWarnings()
+{
+    static const bool installed = [] {
+        before = qInstallMessageHandler(handle);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace zelmo
