@@ -131,9 +131,10 @@ for language in en de hu; do
     de) page=de/man1 section=TASTEN catalogue=$source_dir/translations/zelmo_de.ts ;;
     hu) page=hu/man1 section=BILLENTYŰK catalogue=$source_dir/translations/zelmo_hu.ts ;;
     esac
+    # A tag stands at the page's indent: 7 columns up to groff 1.23, 5 from groff 1.24 on.
     shown_keys=$(groff -k -man -t -Tutf8 -rcR=1 "$prefix/share/man/$page/zelmo.1" 2>/dev/null |
         sed -e 's/\x1b\[[0-9;]*m//g' -e 's/.\x08//g' | sed -n "/^$section\$/,/^[^ ]/p" |
-        sed -n -E 's/^ {7}(Alt\+[^ ]+)  +([^ ]+( [^ ]+)*)(  .*)?$/\1|\2/p' | sort -u)
+        sed -n -E 's/^ {3,8}(Alt\+[^ ]+)  +([^ ]+( [^ ]+)*)(  .*)?$/\1|\2/p' | sort -u)
     expected_keys=$(captions_of "$catalogue" "$language")
     if [ -n "$shown_keys" ] && [ "$shown_keys" = "$expected_keys" ]; then
         ok "the $language man page lists the access keys of its interface"
