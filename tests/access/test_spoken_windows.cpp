@@ -63,6 +63,48 @@ void bringTo(Form* window, Step step)
 const QHash<QString, QString> counterCaptions{{u"Label1"_s, u"Helyes:"_s},
                                               {u"Label9"_s, u"Hiba:"_s}};
 
+// The controls that hold nothing but material, and say it by their names too, with the parts they
+// are made of: the verb above the answer box, exercise 4's cue, the story pieces around the gaps.
+bool holdsOnlyMaterial(const QWidget* control)
+{
+    for (; control && !control->isWindow(); control = control->parentWidget()) {
+        const QString name = control->objectName();
+        if ((qobject_cast<D1Window*>(control->window()) && name == u"Label8") ||
+            (qobject_cast<D4Window*>(control->window()) && name == u"Label3") ||
+            name.startsWith(u"Text2("))
+            return true;
+    }
+    return false;
+}
+
+// The language a node is heard in: every run of a box's text is the material's, Hungarian; a
+// control that holds only material has a Hungarian locale, every other one the interface's.
+QString languageFaultOf(QAccessibleInterface* node, const QString& said)
+{
+    auto* control = qobject_cast<QWidget*>(node->object());
+    if (!control || control->isWindow())
+        return QString();
+    const QLocale::Language expected =
+        holdsOnlyMaterial(control) ? QLocale::Hungarian : QLocale().language();
+    if (control->locale().language() != expected)
+        return said + u": locale "_s + control->locale().name();
+    if (!qobject_cast<TextBox*>(control))
+        return QString();
+    QAccessibleTextInterface* text = node->textInterface();
+    if (!text)
+        return said + u": no text"_s;
+    for (int offset = 0; offset < text->characterCount();) {
+        int start = -1;
+        int end = -1;
+        const QString attributes = text->attributes(offset, &start, &end);
+        if (!attributes.split(u';').contains(u"language:hu"_s) || start > offset || end <= offset)
+            return said + u": the run at "_s + QString::number(offset) + u" is \""_s + attributes +
+                   u'"';
+        offset = end;
+    }
+    return QString();
+}
+
 // What a node must say, held against the control it stands for.
 QString faultOf(QAccessibleInterface* node, const QStringList& objectNames)
 {
@@ -102,7 +144,7 @@ QString faultOf(QAccessibleInterface* node, const QStringList& objectNames)
             name != picture->meaning())
             return said + u": not the meaning of its picture"_s;
     }
-    return QString();
+    return languageFaultOf(node, said);
 }
 
 QStringList faultsBelow(QAccessibleInterface* node, const QStringList& objectNames, int& walked,
@@ -214,12 +256,19 @@ private Q_SLOTS:
             for (const auto& step : steps)
                 QTest::addRow("%s %s", window, step.name)
                     << QString::fromLatin1(window) << int(step.step);
+        // In German ("@de") the controls are heard in German, the material still in Hungarian.
+        for (const char* window : {"d1", "d2", "d3", "d4"})
+            QTest::addRow("%s after a right answer in German", window)
+                << QString::fromLatin1(window) + u"@de"_s << int(Step::Right);
     }
     void everyNodeSaysWhatItShows()
     {
         QFETCH(QString, window);
         QFETCH(int, step);
-        Form* shown = openWindow(window);
+        InterfaceLanguage language;
+        if (const QString code = window.section(u'@', 1); !code.isEmpty())
+            language.use(code);
+        Form* shown = openWindow(window.section(u'@', 0, 0));
         QVERIFY(shown);
         bringTo(shown, Step(step));
         QStringList objectNames;

@@ -10,6 +10,7 @@
 #include "shell/toolkit/controls.h"
 #include "shell/toolkit/messages.h"
 #include "shell/toolkit/picture.h"
+#include "shell/toolkit/spoken_language.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 
@@ -92,12 +93,14 @@ void D1Window::buildControls()
     logBox_->setVerticalScrollBar(true);
     logBox_->setLocked(true);
     logBox_->setAccessibleName(texts::logName());
+    speakTextIn(logBox_, materialLanguage);
     // The newest entries of the log stay in view.
     logBox_->onChange([this] { logBox_->moveCaretToEnd(); });
 
     verbLabel_ =
         makeLabel(area, QStringLiteral("Label8"), QString(), twips(3360, 3720, 2895, 375),
                   sansSerif(12), {.foreColor = white, .backColor = darkGrey, .border = true});
+    speakWhollyIn(verbLabel_, materialLanguage);
     plusInvitation_ = makeLabel(area, QStringLiteral("Label5"), texts::plusInvitation(),
                                 twips(6360, 3720, 2775, 1095), sansSerif(9.75),
                                 {.foreColor = white,
@@ -112,6 +115,7 @@ void D1Window::buildControls()
 
     answerBox_ = new TextBox(area, QStringLiteral("Text1"), twips(3360, 4200, 2895, 495),
                              historicFont(QStringLiteral("MS Serif"), 13.5));
+    speakTextIn(answerBox_, materialLanguage);
     answerBox_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
     // The caret goes after the verb, so the ending is typed straight after it.
     answerBox_->onGotFocus([this] { answerBox_->moveCaretToEnd(); });

@@ -11,6 +11,7 @@
 #include "shell/toolkit/controls.h"
 #include "shell/toolkit/messages.h"
 #include "shell/toolkit/picture.h"
+#include "shell/toolkit/spoken_language.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 
@@ -93,6 +94,7 @@ void D4Window::buildControls()
     transcriptBox_ =
         new TextBox(area, QStringLiteral("Text4"), twips(240, 960, 8775, 2295), serif12());
     transcriptBox_->setAccessibleName(texts::transcriptName());
+    speakTextIn(transcriptBox_, materialLanguage);
     transcriptBox_->setTextAlignment(Qt::AlignHCenter);
     transcriptBox_->setVerticalScrollBar(true);
     transcriptBox_->setBackColor(vbColor(0x00C0FFC0));
@@ -103,18 +105,22 @@ void D4Window::buildControls()
                            .backColor = windowColor,
                            .transparent = true,
                            .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    speakWhollyIn(cueLabel_, materialLanguage);
 
     beginningBox_ =
         new TextBox(area, QStringLiteral("Text2"), twips(120, 3960, 3135, 405), formFont);
     beginningBox_->setAccessibleName(texts::beginningName());
+    speakTextIn(beginningBox_, materialLanguage);
     beginningBox_->setTextAlignment(Qt::AlignRight);
     // The sentence around the answer is material: read and reviewed, never typed into.
     beginningBox_->setLocked(true);
     answerBox_ = new TextBox(area, QStringLiteral("Text1"), twips(3240, 3960, 3135, 405), formFont);
     answerBox_->setSpokenName(answerName());
+    speakTextIn(answerBox_, materialLanguage);
     answerBox_->setTextAlignment(Qt::AlignHCenter);
     endingBox_ = new TextBox(area, QStringLiteral("Text3"), twips(6360, 3960, 2775, 405), formFont);
     endingBox_->setAccessibleName(texts::endingName());
+    speakTextIn(endingBox_, materialLanguage);
     endingBox_->setLocked(true);
 
     nextButton_ = makeButton(area, QStringLiteral("Command2"), nextCaption(),

@@ -10,6 +10,7 @@
 #include "shell/shared.h"
 #include "shell/toolkit/accessible.h"
 #include "shell/toolkit/controls.h"
+#include "shell/toolkit/spoken_language.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 
@@ -132,6 +133,7 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
         // The text around the gaps is material: read and reviewed, never typed into.
         box->setLocked(true);
         box->setNamedByText(true);
+        speakWhollyIn(box, materialLanguage);
         pieces_.push_back(box);
     }
     for (std::size_t i = 0; i < material.gaps.size(); ++i) {
@@ -141,6 +143,7 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
         gap->setForeColor(Qt::black);
         gap->setBackColor(vbColor(look.gapBackColor));
         gap->setText(material.baseForms.value(qsizetype(i)));
+        speakTextIn(gap, materialLanguage);
         const int index = int(i);
         gap->onGotFocus([this, index] { presentStep(run_.gapEntered(index, currentGapText())); });
         gap->onClick([this] { run_.gapClickedAt(); });
