@@ -28,9 +28,11 @@ QList<QAbstractButton*> buttonsWithAccessKey(QWidget* window, const QKeySequence
     return found;
 }
 
+constexpr char inPlaceProperty[] = "zelmoPressedInPlace";
+
 void press(QAbstractButton* button)
 {
-    if (button->focusPolicy() != Qt::NoFocus)
+    if (button->focusPolicy() != Qt::NoFocus && !button->property(inPlaceProperty).toBool())
         button->setFocus(Qt::ShortcutFocusReason);
     button->click();
 }
@@ -88,6 +90,11 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 }
 
 void useAccessKeyRule(QAbstractButton* button) { button->installEventFilter(accessKeyRule()); }
+
+void pressInPlaceByAccessKey(QAbstractButton* button)
+{
+    button->setProperty(inPlaceProperty, true);
+}
 
 void setButtonColor(QAbstractButton* button, const QColor& color)
 {

@@ -49,15 +49,6 @@ public:
     enum class Heard { AsChange, InWindowsWords };
     void setText(const QString& text, Heard heard = Heard::AsChange);
 
-    // A box that is a piece of a text is spoken by its text; any other box by the purpose the
-    // window names it with (setAccessibleName).
-    void setNamedByText(bool named)
-    {
-        namedByText_ = named;
-        if (named)
-            setAccessibleName(text().simplified());
-    }
-
     bool locked() const { return isReadOnly(); }
     void setLocked(bool locked);
 
@@ -167,7 +158,6 @@ private:
     std::function<void()> click_;
     QString text_;          // the text as the document holds it, kept up to date change by change
     bool longWord_ = false; // whether text_ holds a word too long to break at word boundaries
-    bool namedByText_ = false;
     bool replacingText_ = false;  // inside setText: the change is reported when it returns
     bool programEditing_ = false; // inside setSelText: the program edits, even a locked box
     QString composition_;         // what an input method shows as still being composed
