@@ -32,8 +32,16 @@ constexpr char inPlaceProperty[] = "zelmoPressedInPlace";
 
 void press(QAbstractButton* button)
 {
-    if (button->focusPolicy() != Qt::NoFocus && !button->property(inPlaceProperty).toBool())
+    const bool inPlace = button->property(inPlaceProperty).toBool();
+    if (button->focusPolicy() != Qt::NoFocus && !inPlace)
         button->setFocus(Qt::ShortcutFocusReason);
+    if (inPlace) {
+        // The menu bar takes an Alt released after a key that moved no focus for Alt pressed
+        // alone, and would open; a change of activation, which every application event filter
+        // sees, tells it that the Alt was part of an access key.
+        QEvent seen(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(button, &seen);
+    }
     button->click();
 }
 
