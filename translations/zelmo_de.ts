@@ -172,49 +172,46 @@ falschen Option oder einem falschen Argument.
         <translation>alle Personen gemischt</translation>
     </message>
     <message>
-        <source>Person: %1</source>
-        <extracomment>Spoken when a person is chosen; %1 is the Hungarian pronoun, or &quot;all persons mixed&quot;.</extracomment>
-        <translation>Person: %1</translation>
-    </message>
-    <message>
-        <source>The run starts again with the extended verb list; the log is cleared. Counters shown: %1, %2.</source>
-        <extracomment>Spoken after Plus; %1 and %2 are the Hungarian captions of the counters, Helyes and Hiba.</extracomment>
-        <translation>Der Durchgang beginnt neu mit der erweiterten Verbliste; die Liste der richtigen Antworten ist geleert. Es erscheinen die Zähler %1 und %2.</translation>
-    </message>
-    <message>
         <source>%1, chosen</source>
         <extracomment>Spoken description of the person button chosen (greyed out); %1 is its person.</extracomment>
         <translation>%1, gewählt</translation>
     </message>
     <message>
-        <source>Person: %1 Standard verb list again.</source>
-        <extracomment>Spoken when a person is chosen while the extended verb list was in force; %1 is the Hungarian pronoun, or &quot;all persons mixed&quot;. The English has no full stop after %1; a translation ends each sentence as its language does.</extracomment>
-        <translation>Person: %1. Es gilt wieder die Standard-Verbliste.</translation>
-    </message>
-    <message>
-        <source>Chosen: %1; extended verb list.</source>
-        <extracomment>Spoken as exercise 1 opens, with the extended verb list in force; %1 is the person chosen, as &quot;te, second person singular&quot;, or &quot;all persons mixed&quot;.</extracomment>
-        <translation>Gewählt: %1; erweiterte Verbliste.</translation>
-    </message>
-    <message>
-        <source>Chosen: %1; standard verb list.</source>
-        <extracomment>Spoken as exercise 1 opens, with the standard verb list in force; %1 is the person chosen, as &quot;te, second person singular&quot;, or &quot;all persons mixed&quot;.</extracomment>
-        <translation>Gewählt: %1; Standard-Verbliste.</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <extracomment>Spoken after a right answer where the counters show; %1 is the counter&apos;s Hungarian caption, Helyes or Hiba, which stays as it is, %2 its new count: &quot;Helyes: 3.&quot;.</extracomment>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
-        <extracomment>Spoken description of the answer box where both counters show a number; %1 and %2 are the counters as heard, &quot;Helyes: 3&quot; and &quot;Hiba: 1&quot;, which stay as they are.</extracomment>
+        <extracomment>Spoken description of the answer box where both counters show a number; %1 and %2 are the counters as heard, &quot;Helyes: 3&quot; and &quot;Hiba: 1&quot;, which stay as they are.
+----------
+Spoken for a new item; %1 is the person, as &quot;ő, third person singular&quot;, %2 the Hungarian verb to put the ending on.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <extracomment>Spoken for a new item; %1 is the person, as &quot;ő, third person singular&quot;, %2 the Hungarian verb to put the ending on.</extracomment>
-        <translation>%1: %2</translation>
+        <source>Person, %1.</source>
+        <extracomment>Spoken when a person is chosen; %1 is the Hungarian pronoun, or &quot;all persons mixed&quot;.</extracomment>
+        <translation>Person, %1.</translation>
+    </message>
+    <message>
+        <source>The run starts again with the extended verb list, and the log is cleared. The counters %1 and %2 are shown.</source>
+        <extracomment>Spoken after Plus; %1 and %2 are the Hungarian captions of the counters, Helyes and Hiba.</extracomment>
+        <translation>Der Durchgang beginnt neu mit der erweiterten Verbliste, und die Liste der richtigen Antworten ist geleert. Es erscheinen die Zähler %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Person, %1. Standard verb list again.</source>
+        <extracomment>Spoken when a person is chosen while the extended verb list was in force; %1 is the Hungarian pronoun, or &quot;all persons mixed&quot;.</extracomment>
+        <translation>Person, %1. Es gilt wieder die Standardverbliste.</translation>
+    </message>
+    <message>
+        <source>Chosen, %1, with the extended verb list.</source>
+        <extracomment>Spoken as exercise 1 opens, with the extended verb list in force; %1 is the person chosen, as &quot;te, second person singular&quot;, or &quot;all persons mixed&quot;.</extracomment>
+        <translation>Gewählt, %1, mit der erweiterten Verbliste.</translation>
+    </message>
+    <message>
+        <source>Chosen, %1, with the standard verb list.</source>
+        <extracomment>Spoken as exercise 1 opens, with the standard verb list in force; %1 is the person chosen, as &quot;te, second person singular&quot;, or &quot;all persons mixed&quot;.</extracomment>
+        <translation>Gewählt, %1, mit der Standardverbliste.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>Spoken after a right answer where the counters show; %1 is the counter&apos;s Hungarian caption, Helyes or Hiba, which stays as it is, %2 its new count: &quot;Helyes 3.&quot;.</extracomment>
+        <translation>%1 %2.</translation>
     </message>
 </context>
 <context>
@@ -269,26 +266,26 @@ falschen Option oder einem falschen Argument.
         <extracomment>Spoken name of the box after the gap.</extracomment>
         <translation>Satzende</translation>
     </message>
-    <message numerus="yes">
-        <source>Extended set: %n sentences at random.</source>
-        <extracomment>Spoken after Plus; %n is the number of sentences.</extracomment>
-        <translation>
-            <numerusform>Erweiterte Variante: %n Satz in zufälliger Reihenfolge.</numerusform>
-            <numerusform>Erweiterte Variante: %n Sätze in zufälliger Reihenfolge.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Base set: %n sentences in order.</source>
-        <extracomment>Spoken after Base; %n is the number of sentences.</extracomment>
-        <translation>
-            <numerusform>Basisvariante: %n Satz der Reihe nach.</numerusform>
-            <numerusform>Basisvariante: %n Sätze der Reihe nach.</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1: %2gap%3</source>
-        <extracomment>Spoken name of a sentence of exercise 4: %1 is the Hungarian cue, %2 the sentence&apos;s beginning with the space after it (or nothing where the answer opens the sentence), %3 its end with its own spaces and punctuation; &quot;gap&quot; stands where the answer goes, as in &quot;az... a lány...: Ismered gap?&quot; and &quot;Az... a busz...: gap várom.&quot;.</extracomment>
-        <translation>%1: %2Lücke%3</translation>
+        <source>%1, %2gap%3</source>
+        <extracomment>Spoken name of a sentence of exercise 4: %1 is the Hungarian cue, %2 the sentence&apos;s beginning with the space after it (or nothing where the answer opens the sentence), %3 its end with its own spaces and punctuation; &quot;gap&quot; stands where the answer goes, as in &quot;az a lány, Ismered gap?&quot; and &quot;Az a busz, gap várom.&quot;.</extracomment>
+        <translation>%1, %2Lücke%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extended set, %n sentences at random.</source>
+        <extracomment>Spoken after Plus and as the window opens with the extended set; %n is the number of sentences.</extracomment>
+        <translation>
+            <numerusform>Erweiterte Variante, %n Satz in zufälliger Reihenfolge.</numerusform>
+            <numerusform>Erweiterte Variante, %n Sätze in zufälliger Reihenfolge.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Base set, %n sentences in order.</source>
+        <extracomment>Spoken after Base and as the window opens with the base set; %n is the number of sentences.</extracomment>
+        <translation>
+            <numerusform>Basisvariante, %n Satz der Reihe nach.</numerusform>
+            <numerusform>Basisvariante, %n Sätze der Reihe nach.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -382,24 +379,9 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohn
         <translation>Antwort für %1</translation>
     </message>
     <message>
-        <source>Right: %1.</source>
-        <extracomment>Spoken after a right answer; %1 is the answer.</extracomment>
-        <translation>Richtig: %1.</translation>
-    </message>
-    <message>
-        <source>Next: %1</source>
-        <extracomment>Spoken before the next item; %1 is the item.</extracomment>
-        <translation>Als Nächstes: %1</translation>
-    </message>
-    <message>
         <source>The answer box</source>
-        <extracomment>Spoken: where the answer of exercises 1 and 4 goes; it stands for %1 in &quot;%1 waits for the answer: Escape returns there.&quot;, as the place of a gap does (&quot;Gap 3&quot;).</extracomment>
+        <extracomment>Spoken: where the answer of exercises 1 and 4 goes; it stands for %1 in &quot;%1 waits for the answer. Escape returns there.&quot;, as the place of a gap does (&quot;Gap 3&quot;).</extracomment>
         <translation>Das Antwortfeld</translation>
-    </message>
-    <message>
-        <source>%1 waits for the answer: Escape returns there.</source>
-        <extracomment>Spoken after a message box that leaves the focus on a button; %1 is &quot;The answer box&quot; or &quot;Gap 3&quot;. Escape is the key that returns there.</extracomment>
-        <translation>%1 wartet auf die Antwort: Escape führt dorthin zurück.</translation>
     </message>
     <message>
         <source>Legend of the keys hidden.</source>
@@ -410,6 +392,21 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohn
         <source>%1, not checked</source>
         <extracomment>Spoken name of On Top when it is not checked; %1 is its caption without &quot;&amp;&quot; (&quot;OnTop, not checked&quot;).</extracomment>
         <translation>%1, nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 waits for the answer. Escape returns there.</source>
+        <extracomment>Spoken after a message box that leaves the focus on a button; %1 is &quot;The answer box&quot; or &quot;Gap 3&quot;. Escape is the key that returns there.</extracomment>
+        <translation>%1 wartet auf die Antwort. Escape führt dorthin zurück.</translation>
+    </message>
+    <message>
+        <source>Right, %1.</source>
+        <extracomment>Spoken after a right answer; %1 is the answer.</extracomment>
+        <translation>Richtig, %1.</translation>
+    </message>
+    <message>
+        <source>Next, %1</source>
+        <extracomment>Spoken before the next item; %1 is the item.</extracomment>
+        <translation>Als Nächstes, %1</translation>
     </message>
 </context>
 <context>
@@ -464,39 +461,49 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohn
         <translation>richtig</translation>
     </message>
     <message>
-        <source>Gap %1 right: %2.</source>
-        <extracomment>Spoken when a gap is answered right; %1 is its number, %2 the form.</extracomment>
-        <translation>Lücke %1 richtig: %2.</translation>
-    </message>
-    <message>
-        <source>Gap %1 already right: %2.</source>
-        <extracomment>Spoken when the focus comes back to a gap answered right; %1 is its number, %2 the form.</extracomment>
-        <translation>Lücke %1 ist schon richtig: %2.</translation>
-    </message>
-    <message>
-        <source>Gap %1: %2</source>
-        <extracomment>Spoken name of a gap: %1 is its number, %2 the text around it, with &quot;gap&quot; in its place.</extracomment>
-        <translation>Lücke %1: %2</translation>
-    </message>
-    <message>
         <source>gap</source>
         <extracomment>The word that stands for a gap in the text a gap&apos;s spoken name reads.</extracomment>
         <translation>Lücke</translation>
     </message>
     <message>
         <source>Gap %1</source>
-        <extracomment>Spoken: the open gap an answer goes to; %1 is its number. It stands for %1 in &quot;%1 waits for the answer: Escape returns there.&quot;, as &quot;The answer box&quot; does.</extracomment>
+        <extracomment>Spoken: the open gap an answer goes to; %1 is its number. It stands for %1 in &quot;%1 waits for the answer. Escape returns there.&quot;, as &quot;The answer box&quot; does.</extracomment>
         <translation>Lücke %1</translation>
-    </message>
-    <message>
-        <source>Subject: %1. Start (%2) begins. Shift+Tab from gap 1 goes to the subject list; Alt+Down opens it.</source>
-        <extracomment>Spoken as a gap text opens and after a subject is chosen; %1 is the Hungarian subject, %2 the access key of Start (Alt+S).</extracomment>
-        <translation>Subjekt: %1. Mit Start (%2) beginnen Sie. Umschalt+Tab in Lücke 1 führt zur Subjektliste; Alt+Pfeil nach unten klappt sie auf.</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>Spoken when Start opens the gap the focus is in; %1 is the gap&apos;s spoken name (&quot;Gap 1: ...&quot;), %2 the Hungarian verb it holds.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Gap %1 right, %2.</source>
+        <extracomment>Spoken when a gap is answered right; %1 is its number, %2 the form.</extracomment>
+        <translation>Lücke %1 richtig, %2.</translation>
+    </message>
+    <message>
+        <source>Gap %1 already right, %2.</source>
+        <extracomment>Spoken when the focus comes back to a gap answered right; %1 is its number, %2 the form.</extracomment>
+        <translation>Lücke %1 ist schon richtig, %2.</translation>
+    </message>
+    <message>
+        <source>Shift+Tab from gap 1 goes to the subject list, and Alt+Down opens it.</source>
+        <extracomment>Spoken as a gap text opens, after its subject and how to begin.</extracomment>
+        <translation>Umschalt+Tab in Lücke 1 führt zur Subjektliste, und Alt+Pfeil nach unten klappt sie auf.</translation>
+    </message>
+    <message>
+        <source>Shift+Tab pressed %1 times from gap 1 goes to the subject list, and Alt+Down opens it.</source>
+        <extracomment>Spoken as a gap text opens, after its subject and how to begin; %1 is how many times Shift+Tab is pressed (3).</extracomment>
+        <translation>Umschalt+Tab, in Lücke 1 %1 Mal gedrückt, führt zur Subjektliste, und Alt+Pfeil nach unten klappt sie auf.</translation>
+    </message>
+    <message>
+        <source>Subject, %1. Start, %2, begins. %3</source>
+        <extracomment>Spoken as a gap text opens and after a subject is chosen; %1 is the Hungarian subject, %2 the access key of Start (Alt+S), %3 the way to the subject list.</extracomment>
+        <translation>Subjekt, %1. Mit Start, %2, beginnen Sie. %3</translation>
+    </message>
+    <message>
+        <source>Gap %1, %2</source>
+        <extracomment>Spoken name of a gap: %1 is its number, %2 the text around it, with &quot;gap&quot; in its place.</extracomment>
+        <translation>Lücke %1, %2</translation>
     </message>
 </context>
 <context>
@@ -547,14 +554,9 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohn
         <translation>Gleichheitszeichen</translation>
     </message>
     <message>
-        <source>%1: %2 key</source>
-        <extracomment>The legend as a screen reader says it, one letter after the other: %1 is the letter, %2 the name of the key that types it.</extracomment>
-        <translation>%1: Taste %2</translation>
-    </message>
-    <message>
-        <source>%1; %2</source>
-        <extracomment>The spoken legend, one letter&apos;s entry after the other: %1 is the entries so far, %2 the next one (&quot;á: apostrophe key; é: semicolon key&quot;).</extracomment>
-        <translation>%1; %2</translation>
+        <source>%1, %2 key.</source>
+        <extracomment>The legend as a screen reader says it, one sentence for each letter: %1 is the letter, %2 the name of the key that types it (&quot;á, apostrophe key.&quot;).</extracomment>
+        <translation>%1, Taste %2.</translation>
     </message>
 </context>
 <context>
@@ -724,11 +726,6 @@ Wenn Sie sehen möchten, wie Sie die ungarischen Sonderzeichen (á, é usw.) ohn
         <translation>Nach dem Lehrbuch „Brevanto“</translation>
     </message>
     <message>
-        <source>On the basis of the book: Brevanto.</source>
-        <extracomment>The same, as a screen reader says it.</extracomment>
-        <translation>Nach dem Lehrbuch „Brevanto“.</translation>
-    </message>
-    <message>
         <source>Exercises for
 lesson 13</source>
         <extracomment>Two lines of the about box, 97 px wide.</extracomment>
@@ -779,6 +776,11 @@ Lektion 13</translation>
         <source>If you have any remark or suggestion, or you just want to let us know you are using the program, please contact me:  </source>
         <extracomment>Last paragraph of the information box; the e-mail address follows on a line of its own. The English keeps its &quot;us&quot; and &quot;me&quot; and the two spaces at its end as they were first written; a translation speaks for one side and needs no spaces.</extracomment>
         <translation>Wenn Sie Anmerkungen oder Vorschläge haben oder uns einfach mitteilen möchten, dass Sie das Programm verwenden, schreiben Sie uns bitte:</translation>
+    </message>
+    <message>
+        <source>On the basis of the book Brevanto.</source>
+        <extracomment>The same, as a screen reader says it.</extracomment>
+        <translation>Nach dem Lehrbuch Brevanto.</translation>
     </message>
 </context>
 </TS>

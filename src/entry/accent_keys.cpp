@@ -92,17 +92,11 @@ QString spokenLegendOf(const std::array<AccentKey, 18>& keys)
 {
     QString spoken;
     for (const AccentKey& key : smallLettersInOrder(keys)) {
-        //: The legend as a screen reader says it, one letter after the other: %1 is the letter,
-        //: %2 the name of the key that types it.
-        const QString entry = QCoreApplication::translate("Legend", "%1: %2 key")
+        //: The legend as a screen reader says it, one sentence for each letter: %1 is the
+        //: letter, %2 the name of the key that types it ("á, apostrophe key.").
+        const QString entry = QCoreApplication::translate("Legend", "%1, %2 key.")
                                   .arg(QChar(key.letter), keyName(key.typed));
-        if (spoken.isEmpty()) {
-            spoken = entry;
-            continue;
-        }
-        //: The spoken legend, one letter's entry after the other: %1 is the entries so far, %2
-        //: the next one ("á: apostrophe key; é: semicolon key").
-        spoken = QCoreApplication::translate("Legend", "%1; %2").arg(spoken, entry);
+        spoken += spoken.isEmpty() ? entry : QLatin1Char(' ') + entry;
     }
     return spoken;
 }

@@ -47,13 +47,13 @@ inline QString accessKeyOf(const QString& caption)
 }
 
 //: Spoken: where the answer of exercises 1 and 4 goes; it stands for %1 in "%1 waits for the
-//: answer: Escape returns there.", as the place of a gap does ("Gap 3").
+//: answer. Escape returns there.", as the place of a gap does ("Gap 3").
 inline QString answerBoxPlace() { return ExerciseWords::tr("The answer box"); }
 //: Spoken after a message box that leaves the focus on a button; %1 is "The answer box" or
 //: "Gap 3". Escape is the key that returns there.
 inline QString wayBackToAnswer(const QString& place)
 {
-    return ExerciseWords::tr("%1 waits for the answer: Escape returns there.").arg(place);
+    return ExerciseWords::tr("%1 waits for the answer. Escape returns there.").arg(place);
 }
 
 //: Spoken name of On Top when it is not checked; %1 is its caption without "&" ("OnTop, not
@@ -99,7 +99,8 @@ inline QString helpText(HelpKind kind)
 }
 
 // What a screen reader hears of an exercise's answer box and of a step, where the focus does
-// not say it.
+// not say it: spoken words, with commas and full stops for the pauses, and no mark (colon,
+// semicolon, bracket, dash, ellipsis) that a screen reader names at its default punctuation.
 //: Spoken name of an empty answer box.
 inline QString answerName() { return ExerciseWords::tr("Answer"); }
 //: Spoken name of the answer box; %1 is what it asks for (a person, or a sentence with a gap).
@@ -110,10 +111,10 @@ inline QString answerNameFor(const QString& item)
 //: Spoken after a right answer; %1 is the answer.
 inline QString rightSpoken(const QString& answer)
 {
-    return ExerciseWords::tr("Right: %1.").arg(answer);
+    return ExerciseWords::tr("Right, %1.").arg(answer);
 }
 //: Spoken before the next item; %1 is the item.
-inline QString nextSpoken(const QString& item) { return ExerciseWords::tr("Next: %1").arg(item); }
+inline QString nextSpoken(const QString& item) { return ExerciseWords::tr("Next, %1").arg(item); }
 
 // How an exercise words the boxes of its run that differ from one exercise to the next.
 struct MessageWords {

@@ -15,6 +15,8 @@
 #include "toolkit/units.h"
 #include "toolkit/window_system.h"
 
+#include <QShortcut>
+
 namespace zelmo {
 namespace {
 
@@ -40,7 +42,7 @@ struct AboutTexts {
     //: One line of the about box, 265 px wide. Brevanto is the name of the textbook.
     AboutText book{Sobre::tr("On the basis of the book: Brevanto  "),
                    //: The same, as a screen reader says it.
-                   Sobre::tr("On the basis of the book: Brevanto.")};
+                   Sobre::tr("On the basis of the book Brevanto.")};
     //: Two lines of the about box, 97 px wide.
     AboutText credit{Sobre::tr("Exercises for\nlesson 13"),
                      //: The same, as a screen reader says it.
@@ -108,6 +110,13 @@ Sobre::Sobre()
     okButton_->setVisible(false);
     okButton_->raise();
     onClick(okButton_, [this] { forms().unload(this); });
+    // Escape closes the box as OK does, once OK is there to close it.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setObjectName(QStringLiteral("zelmoCloseAbout"));
+    connect(close, &QShortcut::activated, okButton_, [this] {
+        if (okButton_->isVisible() && okButton_->isEnabled())
+            okButton_->click();
+    });
 
     // The three frames of the animation, kept in hidden pictures as stored. They are never
     // shown, so they sit beside the client area, which is sized to what the box shows.

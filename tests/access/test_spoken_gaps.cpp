@@ -23,35 +23,57 @@ QString spoken(QObject* object, QAccessible::Text kind)
     return node ? node->text(kind) : QString();
 }
 
-// What a screen reader says of one step, as Orca goes about it: the control the focus has come
-// to, by its name and its description; every notification. A changed name or description is
-// not read out (Orca is sent the control, not the words).
-QStringList heardOf(SpokenEvents& heard, const std::function<void()>& step)
+// What a screen reader says of one step, as Orca goes about it: what is announced before a box
+// the step shows, "box", then the control the focus has come to, by its name and its
+// description, and every notification after. A changed name or description is not read out
+// (Orca is sent the control, not the words).
+QStringList heardOf(SpokenEvents& heard, RecordingMessages& boxes,
+                    const std::function<void()>& step)
 {
     QWidget* before = QApplication::focusWidget();
     heard.clear();
+    std::size_t boxAt = 0; // the events sent before the box
+    bool boxed = false;
+    boxes.whileOpen = [&](const RecordedMessage&) {
+        boxAt = heard.events.size();
+        boxed = true;
+    };
     step();
+    boxes.whileOpen = nullptr;
     QWidget* after = QApplication::focusWidget();
     QStringList said;
+    const auto announcedIn = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (const QString words = SpokenEvents::announced(heard.events[i]); !words.isEmpty())
+                said << u"announced "_s + words;
+    };
+    if (boxed) {
+        announcedIn(0, boxAt);
+        said << u"box"_s;
+    }
     // The focus is heard where it comes to a control, or to the new node a control is read
     // again through.
     const bool readAgain = heard.sent(QAccessible::ObjectCreated, after);
     if (after && (after != before || readAgain) && heard.sent(QAccessible::Focus, after)) {
+        // A control with no name is read by its text.
+        const QString name = spoken(after, QAccessible::Name);
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(after)->textInterface();
         const QString described = spoken(after, QAccessible::Description);
-        said << u"focus "_s + spoken(after, QAccessible::Name) +
+        said << u"focus "_s +
+                    (name.isEmpty() && text ? u"["_s + text->text(0, text->characterCount()) + u']'
+                                            : name) +
                     (described.isEmpty() ? QString() : u" / "_s + described);
     }
-    for (const SpokenEvents::Event& event : heard.events)
-        if (const QString words = SpokenEvents::announced(event); !words.isEmpty())
-            said << u"announced "_s + words;
+    announcedIn(boxAt, heard.events.size());
     return said;
 }
 
 // Does one thing of what a learner does: "start" (a click), "alt+s", "answer" (the focused gap
 // retyped right, then Enter), "wrong" (retyped wrong, then Enter), "retype TEXT", "enter",
-// "tab", "click N" (gap N), "choose ITEM" (from the open list), "choose-twice ITEM" (the choice
-// reported twice), "down" (on the closed list, which has the focus), "solution", "alt+h" (Help
-// by its access key), "escape".
+// "tab", "shift+tab", "click N" (gap N), "choose ITEM" (from the open list), "choose-twice ITEM"
+// (the choice reported twice), "down" (on the closed list, which has the focus), "solution",
+// "alt+h" (Help by its access key), "escape".
 void act(GapDriver& d, const QString& action)
 {
     const QString verb = action.section(u' ', 0, 0);
@@ -72,7 +94,10 @@ void act(GapDriver& d, const QString& action)
         d.enter();
     else if (verb == u"tab")
         d.tab();
-    else if (verb == u"click")
+    else if (verb == u"shift+tab") {
+        QTest::keyClick(d.focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        settle();
+    } else if (verb == u"click")
         d.clickGap(rest.toInt());
     else if (verb == u"choose")
         d.choose(rest);
@@ -110,8 +135,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("before"); // what the learner has done already
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("heard");
-        const QString d2Gap1 = u"Gap 1: (Én) most Budapesten gap Egy szép kis lakást"_s;
-        const QString d2Gap2 = u"Gap 2: Egy szép kis lakást gap A rádióban"_s;
+        const QString d2Gap1 = u"Gap 1, Én most Budapesten gap Egy szép kis lakást"_s;
+        const QString d2Gap2 = u"Gap 2, Egy szép kis lakást gap A rádióban"_s;
         // Typed first, so that the step is the Enter alone: each accented letter typed is heard.
         QStringList lastTyped{u"start"_s};
         for (int i = 0; i < 8; ++i)
@@ -125,26 +150,26 @@ private Q_SLOTS:
             << QStringList{u"focus "_s + d2Gap1};
         QTest::newRow("right, and on to the next gap")
             << u"d2"_s << QStringList{u"start"_s} << u"answer"_s
-            << QStringList{u"focus "_s + d2Gap2 + u" / Gap 1 right: lakom."_s};
+            << QStringList{u"focus "_s + d2Gap2 + u" / Gap 1 right, lakom."_s};
         // Accepted where the focus stays, the gap is read again: read only, with the words.
         QTest::newRow("right where the focus stays")
             << u"d2"_s << QStringList{u"choose Anna"_s, u"start"_s, u"click 1"_s} << u"enter"_s
-            << QStringList{u"focus "_s + d2Gap2 + u" / Gap 2 right: bérel."_s};
+            << QStringList{u"focus "_s + d2Gap2 + u" / Gap 2 right, bérel."_s};
         QTest::newRow("Enter in a gap already right")
             << u"d2"_s << QStringList{u"choose Anna"_s, u"start"_s, u"click 1"_s, u"enter"_s}
-            << u"enter"_s << QStringList{u"announced Gap 2 already right: bérel."_s};
+            << u"enter"_s << QStringList{u"announced Gap 2 already right, bérel."_s};
         QTest::newRow("right, told on leaving the gap")
             << u"d2"_s << QStringList{u"start"_s, u"retype lakom"_s} << u"tab"_s
-            << QStringList{u"focus "_s + d2Gap2, u"announced Gap 1 right: lakom."_s};
+            << QStringList{u"focus "_s + d2Gap2, u"announced Gap 1 right, lakom."_s};
         QTest::newRow("wrong: the box alone says so")
-            << u"d2"_s << QStringList{u"start"_s} << u"wrong"_s << QStringList{};
+            << u"d2"_s << QStringList{u"start"_s} << u"wrong"_s << QStringList{u"box"_s};
         QTest::newRow("Solution: the box alone")
-            << u"d2"_s << QStringList{u"start"_s} << u"solution"_s << QStringList{};
-        // Start says the subject chosen, how to begin and how to choose again.
-        const auto chosen = [](const QString& subject) {
-            return u"focus Start / Subject: "_s + subject +
-                   u". Start (Alt+S) begins. Shift+Tab from gap 1 goes to the subject list; "
-                   u"Alt+Down opens it."_s;
+            << u"d2"_s << QStringList{u"start"_s} << u"solution"_s << QStringList{u"box"_s};
+        // Start says the subject chosen, how to begin and how to choose again: the way to the
+        // list that works in the window (in exercise 3 two pieces of the story follow the list).
+        const auto chosen = [](const QString& subject, const QString& shiftTab = u"Shift+Tab"_s) {
+            return u"focus Start / Subject, "_s + subject + u". Start, Alt+S, begins. "_s +
+                   shiftTab + u" from gap 1 goes to the subject list, and Alt+Down opens it."_s;
         };
         QTest::newRow("a subject chosen from the open list")
             << u"d2"_s << QStringList{} << u"choose ti"_s << QStringList{chosen(u"ti"_s)};
@@ -154,25 +179,35 @@ private Q_SLOTS:
             << u"d2"_s << QStringList{} << u"down"_s << QStringList{chosen(u"te"_s)};
         QTest::newRow("the last gap right")
             << u"d2"_s << lastTyped << u"enter"_s
-            << QStringList{u"focus Restart / Gap 9 right: üdvözlöm."_s};
+            << QStringList{u"announced Gap 9 right, üdvözlöm."_s, u"box"_s, u"focus Restart"_s};
         QTest::newRow("d3 right, and on to the next gap")
             << u"d3"_s << QStringList{u"start"_s, u"retype meghívják"_s} << u"enter"_s
-            << QStringList{u"focus Gap 2: a barátaikat vacsorára. Laci jól gap és nagyon / Gap 1 "
-                           u"right: meghívják."_s};
+            << QStringList{u"focus Gap 2, a barátaikat vacsorára. Laci jól gap és nagyon / Gap 1 "
+                           u"right, meghívják."_s};
         // Help's box leaves the focus on Help: the learner hears where the open gap is, and
         // Escape goes there.
         const QStringList secondOpen{u"start"_s, u"retype meghívják"_s, u"enter"_s, u"click 0"_s};
         QTest::newRow("d3 Help from a gap already right")
             << u"d3"_s << secondOpen << u"alt+h"_s
-            << QStringList{u"focus Help"_s,
-                           u"announced Gap 2 waits for the answer: Escape returns there."_s};
+            << QStringList{u"box"_s, u"focus Help"_s,
+                           u"announced Gap 2 waits for the answer. Escape returns there."_s};
         QTest::newRow("d3 Escape back to the open gap")
             << u"d3"_s << (secondOpen + QStringList{u"alt+h"_s}) << u"escape"_s
-            << QStringList{u"focus Gap 2: a barátaikat vacsorára. Laci jól gap és nagyon"_s};
+            << QStringList{u"focus Gap 2, a barátaikat vacsorára. Laci jól gap és nagyon"_s};
         QTest::newRow("d3 Escape before Start goes nowhere")
             << u"d3"_s << QStringList{u"alt+h"_s} << u"escape"_s << QStringList{};
+        // The way to the list that gap 1 tells as the window opens; a piece of the story on the
+        // way is read once, by its text.
+        QTest::newRow("d2 Shift+Tab from gap 1 reaches the list")
+            << u"d2"_s << QStringList{} << u"shift+tab"_s << QStringList{u"focus Subject"_s};
+        QTest::newRow("d3 Shift+Tab from gap 1 reaches the story's end")
+            << u"d3"_s << QStringList{} << u"shift+tab"_s << QStringList{u"focus [a halat.]"_s};
+        QTest::newRow("d3 Shift+Tab three times from gap 1 reaches the list")
+            << u"d3"_s << QStringList{u"shift+tab"_s, u"shift+tab"_s} << u"shift+tab"_s
+            << QStringList{u"focus Subject"_s};
         QTest::newRow("d3 a subject chosen by Down on the closed list")
-            << u"d3"_s << QStringList{} << u"down"_s << QStringList{chosen(u"Laci és én"_s)};
+            << u"d3"_s << QStringList{} << u"down"_s
+            << QStringList{chosen(u"Laci és én"_s, u"Shift+Tab pressed 3 times"_s)};
     }
     void eachStepIsHeardOnce()
     {
@@ -184,7 +219,7 @@ private Q_SLOTS:
         GapDriver d(window);
         for (const QString& done : before)
             act(d, done);
-        const QStringList said = heardOf(events, [&] { act(d, action); });
+        const QStringList said = heardOf(events, *messages, [&] { act(d, action); });
         QVERIFY2(said == heard, qPrintable(said.join(u" | "_s)));
     }
 
@@ -203,8 +238,8 @@ private Q_SLOTS:
         // Gap 1, where the focus comes as the window opens, says first who the text is about and
         // how to begin; once that has been read, it waits for Start like the others.
         QCOMPARE(descriptions().constFirst(),
-                 u"Subject: Laci és Kati. Start (Alt+S) begins. Shift+Tab from gap 1 goes to the "
-                 u"subject list; Alt+Down opens it."_s);
+                 u"Subject, Laci és Kati. Start, Alt+S, begins. Shift+Tab pressed 3 times from gap "
+                 u"1 goes to the subject list, and Alt+Down opens it."_s);
         QTRY_COMPARE_WITH_TIMEOUT(
             descriptions(), (QStringList{u"not started"_s, u"not started"_s, u"not started"_s}),
             zelmo::announcementShownMs + 3000);
@@ -212,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(descriptions(), (QStringList{QString(), QString(), QString()}));
         d.answerFocused();
         QCOMPARE(descriptions(),
-                 (QStringList{u"right"_s, u"Gap 1 right: meghívják."_s, QString()}));
+                 (QStringList{u"right"_s, u"Gap 1 right, meghívják."_s, QString()}));
         QTRY_COMPARE_WITH_TIMEOUT(descriptions(), (QStringList{u"right"_s, QString(), QString()}),
                                   zelmo::announcementShownMs + 3000);
         d.clickGap(2);
@@ -240,7 +275,7 @@ private Q_SLOTS:
         QVERIFY(QAccessible::uniqueId(after) != open);
         QVERIFY(after->state().readOnly);
         QVERIFY(events.sent(QAccessible::Focus, d.gap(1)));
-        QCOMPARE(after->text(QAccessible::Description), u"Gap 2 right: bérel."_s);
+        QCOMPARE(after->text(QAccessible::Description), u"Gap 2 right, bérel."_s);
         QTRY_COMPARE_WITH_TIMEOUT(after->text(QAccessible::Description), u"right"_s,
                                   zelmo::announcementShownMs + 3000);
     }

@@ -10,8 +10,10 @@
 #include "exercises/direct_object/d4_window.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "i18n/interface_language.h"
+#include "shell/fixed_windows.h"
 #include "shell/shared.h"
 #include "shell/toolkit/accessible.h"
+#include "shell/toolkit/forms.h"
 #include "shell/toolkit/picture.h"
 #include "shell/toolkit/textbox.h"
 #include "support/answering.h"
@@ -121,7 +123,12 @@ QString faultOf(QAccessibleInterface* node, const QStringList& objectNames)
     const QAccessible::Role role = node->role();
     const bool mustBeNamed = role == QAccessible::PushButton || role == QAccessible::Button ||
                              role == QAccessible::EditableText || role == QAccessible::ComboBox;
-    if (mustBeNamed && name.trimmed().isEmpty() && object && object->isWidgetType() &&
+    // A piece of a text, which takes no typing, is read by its text, which a name would repeat.
+    QAccessibleTextInterface* text = node->textInterface();
+    const bool readByText = role == QAccessible::EditableText && node->state().readOnly && text &&
+                            !text->text(0, text->characterCount()).trimmed().isEmpty();
+    if (mustBeNamed && !readByText && name.trimmed().isEmpty() && object &&
+        object->isWidgetType() &&
         static_cast<QWidget*>(object)->isVisibleTo(static_cast<QWidget*>(object)->window()))
         return said + u": no name"_s;
     if (const auto* button = qobject_cast<QAbstractButton*>(object)) {
@@ -315,36 +322,37 @@ private Q_SLOTS:
                                   << startFirst << QString();
         QTest::newRow("d1 Start, the focus in the answer box")
             << u"d1"_s << QStringList{u"focus Text1"_s} << u"key alt+s"_s
-            << QStringList{u"én, first person singular: ismer"_s} << QString() << QString();
+            << QStringList{u"én, first person singular, ismer"_s} << QString() << QString();
         QTest::newRow("d1 right")
             << u"d1"_s << QStringList{u"key space"_s} << u"right"_s
-            << QStringList{u"Right: ismerem. Next: én, first person singular: tanít"_s} << QString()
+            << QStringList{u"Right, ismerem. Next, én, first person singular, tanít"_s} << QString()
             << QString();
         QTest::newRow("d1 right, Next by its access key")
             << u"d1"_s << QStringList{u"key space"_s, u"typed"_s} << u"key alt+n"_s
-            << QStringList{u"Right: ismerem. Next: én, first person singular: tanít"_s} << QString()
+            << QStringList{u"Right, ismerem. Next, én, first person singular, tanít"_s} << QString()
             << QString();
         QTest::newRow("d1 Start by its access key from the log")
             << u"d1"_s << QStringList{u"focus Text3"_s} << u"key alt+s"_s << QStringList{}
             << startFirst << QString();
         QTest::newRow("d1 right, counted")
             << u"d1"_s << QStringList{u"click Command9"_s, u"key space"_s} << u"right"_s
-            << QStringList{u"Right: tanulom. Helyes: 1. Next: én, first person singular: vár"_s}
+            << QStringList{u"Right, tanulom. Helyes 1. Next, én, first person singular, vár"_s}
             << QString() << QString();
         QTest::newRow("d1 right after a wrong try, counted")
             << u"d1"_s << QStringList{u"click Command9"_s, u"key space"_s, u"wrong"_s} << u"right"_s
-            << QStringList{u"Right: tanulom. Hiba: 1. Next: én, first person singular: tanul"_s}
+            << QStringList{u"Right, tanulom. Hiba 1. Next, én, first person singular, tanul"_s}
             << QString() << QString();
         QTest::newRow("d1 the last right answer")
             << u"d1"_s << QStringList{u"click Command14"_s, u"key space"_s, u"right*16"_s}
-            << u"right"_s << QStringList{u"Right: mutatjuk."_s} << u"Restart"_s
+            << u"right"_s << QStringList{u"Right, mutatjuk."_s} << u"Restart"_s
             << u"The exercise has been accomplished. If you want to restart it, click the "
                u"\"Restart\" button."_s;
         QTest::newRow("d1 wrong")
             << u"d1"_s << QStringList{u"key space"_s} << u"wrong"_s << QStringList{} << QString()
             << u"Sorry, it's wrong. Try again. Pay attention to the spelling too."_s;
-        const QString plusWords = u"The run starts again with the extended verb list; the log is "
-                                  u"cleared. Counters shown: Helyes, Hiba."_s;
+        const QString plusWords =
+            u"The run starts again with the extended verb list, and the log is "
+            u"cleared. The counters Helyes and Hiba are shown."_s;
         QTest::newRow("d1 Plus") << u"d1"_s << QStringList{u"focus Command9"_s} << u"key space"_s
                                  << QStringList{plusWords} << u"Start"_s << QString();
         QTest::newRow("d1 Plus, the focus on Start")
@@ -352,13 +360,13 @@ private Q_SLOTS:
             << QString();
         QTest::newRow("d1 person chosen")
             << u"d1"_s << QStringList{u"focus Command10"_s} << u"key space"_s
-            << QStringList{u"Person: te"_s} << u"Start"_s << QString();
+            << QStringList{u"Person, te."_s} << u"Start"_s << QString();
         QTest::newRow("d1 person chosen after Plus")
             << u"d1"_s << QStringList{u"click Command9"_s, u"focus Command10"_s} << u"key space"_s
-            << QStringList{u"Person: te Standard verb list again."_s} << u"Start"_s << QString();
+            << QStringList{u"Person, te. Standard verb list again."_s} << u"Start"_s << QString();
         QTest::newRow("d1 all persons chosen")
             << u"d1"_s << QStringList{u"click Command14"_s, u"focus Command5"_s} << u"key space"_s
-            << QStringList{u"Person: all persons mixed"_s} << u"Start"_s << QString();
+            << QStringList{u"Person, all persons mixed."_s} << u"Start"_s << QString();
 
         // The same in German ("@de"): the words are the interface's, the verbs and the persons'
         // pronouns stay Hungarian.
@@ -367,7 +375,7 @@ private Q_SLOTS:
             << u"Antwort für én, erste Person Singular [ ismer]"_s << QString();
         QTest::newRow("d1 right in German")
             << u"d1@de"_s << QStringList{u"key space"_s} << u"right"_s
-            << QStringList{u"Richtig: ismerem. Als Nächstes: én, erste Person Singular: tanít"_s}
+            << QStringList{u"Richtig, ismerem. Als Nächstes, én, erste Person Singular, tanít"_s}
             << QString() << QString();
         QTest::newRow("d1 wrong in German")
             << u"d1@de"_s << QStringList{u"key space"_s} << u"wrong"_s << QStringList{} << QString()
@@ -375,20 +383,28 @@ private Q_SLOTS:
                u"Rechtschreibung."_s;
         QTest::newRow("d1 Plus by its German key")
             << u"d1@de"_s << QStringList{} << u"key alt+p"_s
-            << QStringList{u"Der Durchgang beginnt neu mit der erweiterten Verbliste; die Liste "
-                           u"der richtigen Antworten ist geleert. Es erscheinen die Zähler "
+            << QStringList{u"Der Durchgang beginnt neu mit der erweiterten Verbliste, und die "
+                           u"Liste der richtigen Antworten ist geleert. Es erscheinen die Zähler "
                            u"Helyes und Hiba."_s}
+            << QString() << QString();
+        QTest::newRow("d4 Plus by its access key, the focus on Start")
+            << u"d4@de"_s << QStringList{} << u"key alt+p"_s
+            << QStringList{u"Erweiterte Variante, 24 Sätze in zufälliger Reihenfolge."_s}
             << QString() << QString();
         QTest::newRow("d1 person chosen after Plus in German")
             << u"d1@de"_s << QStringList{u"click Command9"_s, u"focus Command10"_s}
-            << u"key space"_s
-            << QStringList{u"Person: te. Es gilt wieder die Standard-Verbliste."_s} << u"Start"_s
-            << QString();
+            << u"key space"_s << QStringList{u"Person, te. Es gilt wieder die Standardverbliste."_s}
+            << u"Start"_s << QString();
+        QTest::newRow("d1 Plus by its Hungarian key")
+            << u"d1@hu"_s << QStringList{} << u"key alt+p"_s
+            << QStringList{u"A gyakorlás újraindul a bővített igelistával, és a helyes válaszok "
+                           u"listája törlődik. Megjelenik a Helyes és a Hiba számláló."_s}
+            << QString() << QString();
         // In Hungarian the right answer and the counter are told by words of their own.
         QTest::newRow("d1 right, counted, in Hungarian")
             << u"d1@hu"_s << QStringList{u"click Command9"_s, u"key space"_s} << u"right"_s
-            << QStringList{u"Jó válasz: tanulom. Helyes: 1. Következik: én, egyes szám első "
-                           u"személy: vár"_s}
+            << QStringList{u"Jó válasz, tanulom. Helyes 1. Következik, én, egyes szám első "
+                           u"személy, vár"_s}
             << QString() << QString();
     }
     void eventsAreHeard()
@@ -416,6 +432,14 @@ private Q_SLOTS:
         QCOMPARE(focusAfter == focusBefore ? QString() : metOnFocus(focusAfter), focused);
         if (focusAfter != focusBefore)
             QVERIFY(heard.sent(QAccessible::Focus, focusAfter));
+        // Where the focus stays, it is reported nowhere else, but at Start and Next, which an
+        // access key presses from the answer box and which hand it straight back (Plus says its
+        // words alone).
+        if (focusAfter == focusBefore)
+            for (const QObject* reported : ::focused(heard))
+                QVERIFY2(reported == focusAfter || reported->objectName() == u"Command1" ||
+                             reported->objectName() == u"Command2",
+                         qPrintable(reported->objectName()));
         QCOMPARE(messages->boxes.empty() ? QString() : messages->last().text, box);
     }
 
@@ -429,7 +453,8 @@ private Q_SLOTS:
             return QAccessible::queryAccessibleInterface(control(d1, QLatin1String(name)))
                 ->text(QAccessible::Description);
         };
-        QCOMPARE(described("Command1"), u"Chosen: all persons mixed; standard verb list."_s);
+        QCOMPARE(described("Command1"),
+                 u"Chosen, all persons mixed, with the standard verb list."_s);
         QCOMPARE(described("Command5"), u"all persons mixed, chosen"_s);
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command9"_s), Qt::LeftButton);  // Plus
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command13"_s), Qt::LeftButton); // 1c
@@ -448,6 +473,75 @@ private Q_SLOTS:
             {"Command5", u"all persons mixed, chosen"_s}};
         for (const auto& [name, person] : persons)
             QCOMPARE(described(name), person);
+    }
+
+    // What the control the focus comes to says as each exercise opens: exercise 1 its choice,
+    // the gap texts their subject, how to begin and the way to the list that works there,
+    // exercise 4 its task and the set in force.
+    void eachExerciseSaysWhatItIsAsItOpens_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("d1") << u"d1"_s << u"Start"_s
+                            << u"Chosen, all persons mixed, with the standard verb list."_s;
+        QTest::newRow("d2") << u"d2"_s << u"Gap 1, Én most Budapesten gap Egy szép kis lakást"_s
+                            << u"Subject, én. Start, Alt+S, begins. Shift+Tab from gap 1 goes to "
+                               u"the subject list, and Alt+Down opens it."_s;
+        QTest::newRow("d3") << u"d3"_s
+                            << u"Gap 1, Laci és Kati gap a barátaikat vacsorára. Laci jól"_s
+                            << u"Subject, Laci és Kati. Start, Alt+S, begins. Shift+Tab pressed 3 "
+                               u"times from gap 1 goes to the subject list, and Alt+Down opens "
+                               u"it."_s;
+        QTest::newRow("d4") << u"d4"_s << u"Start"_s
+                            << u"4. Put in the right form of the direct object. Base set, 7 "
+                               u"sentences in order."_s;
+        QTest::newRow("d4 in German")
+            << u"d4@de"_s << u"Start"_s
+            << u"4. Setzen Sie das direkte Objekt richtig ein. Basisvariante, 7 Sätze der Reihe "
+               u"nach."_s;
+    }
+    void eachExerciseSaysWhatItIsAsItOpens()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focused);
+        QFETCH(QString, described);
+        InterfaceLanguage language;
+        if (const QString code = window.section(u'@', 1); !code.isEmpty())
+            language.use(code);
+        QVERIFY(openWindow(window.section(u'@', 0, 0)));
+        QAccessibleInterface* node =
+            QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QCOMPARE(node->text(QAccessible::Name), focused);
+        QCOMPARE(node->text(QAccessible::Description), described);
+    }
+
+    // The about box closes as a message box does: by OK, by its access key, and by Escape; the
+    // menu stays.
+    void theAboutBoxClosesAsABoxDoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter on OK") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("OK by its access key") << int(Qt::Key_O) << int(Qt::AltModifier);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    }
+    void theAboutBoxClosesAsABoxDoes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        shared().splashDone = true;
+        Form* menu = openWindow(menuWindow);
+        menu->findChild<QAction*>(u"mnuabout"_s)->trigger();
+        settle();
+        Form* about = forms().find(aboutWindow);
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control(about, u"Command1"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        settle();
+        QTRY_VERIFY(!forms().find(aboutWindow));
+        QVERIFY(menu->isVisible());
     }
 
     // A new item is heard once, in the announcement: the answer box, which takes the new verb,
@@ -476,7 +570,7 @@ private Q_SLOTS:
             QVERIFY2(!heard.sent(type, answerBox), "the answer box told its new text");
         const QStringList said = announcements(heard);
         QCOMPARE(said.size(), 1);
-        QVERIFY(said.front().contains(u"Next: "_s));
+        QVERIFY(said.front().contains(u"Next, "_s));
         // The box's new name, which the announcement says, is not told as a change while the
         // box keeps the focus (a screen reader would read the box again), but is asked of it...
         QVERIFY2(!heard.sent(QAccessible::NameChanged, answerBox),
@@ -614,15 +708,19 @@ private Q_SLOTS:
         // A new item: the cue, and the answer box that says the whole sentence.
         QVERIFY(heard.sent(QAccessible::NameChanged, control(d4, u"Label3"_s)));
         QVERIFY(heard.sent(QAccessible::NameChanged, control(d4, u"Text1"_s)));
+        // The cue is said without the dots it shows, which a screen reader would name.
+        const auto said = [](const QString& shown) {
+            return QString(shown).remove(u"..."_s).simplified();
+        };
         const QString cue = control<QLabel>(d4, u"Label3"_s)->text().trimmed();
-        QVERIFY(spokenName(control(d4, u"Text1"_s)).contains(cue));
+        QVERIFY(spokenName(control(d4, u"Text1"_s)).contains(said(cue)));
 
         // The next item comes with the focus staying in the answer box: it is announced.
         heard.clear();
         answerWith(rightAnswer(d4));
         const QString next = control<QLabel>(d4, u"Label3"_s)->text().trimmed();
         QVERIFY(next != cue);
-        QVERIFY(announced(heard, next));
+        QVERIFY(announced(heard, said(next)));
     }
 
     // What exercise 4 is heard to say at each step: the notifications, the focus arriving in the
@@ -634,8 +732,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("heard");
         QTest::addColumn<QString>("answerName");
-        const QString first = u"az... a lány...: Ismered gap?"_s;
-        const QString second = u"ez... a bor...: Nem szeretem gap."_s;
+        const QString first = u"az a lány, Ismered gap?"_s;
+        const QString second = u"ez a bor, Nem szeretem gap."_s;
         QTest::newRow("Start") << QStringList{} << u"start"_s
                                << QStringList{u"focus: Answer for "_s + first}
                                << u"Answer for "_s + first;
@@ -650,7 +748,7 @@ private Q_SLOTS:
             << QStringList{u"into the answer"_s, u"alt+l"_s} << u"alt+s"_s
             << QStringList{first, u"focus: Answer for "_s + first} << u"Answer for "_s + first;
         QTest::newRow("right") << QStringList{u"start"_s} << u"answer azt a l'nyt"_s
-                               << QStringList{u"Right: azt a lányt. Next: "_s + second}
+                               << QStringList{u"Right, azt a lányt. Next, "_s + second}
                                << u"Answer for "_s + second;
         QTest::newRow("wrong")
             << QStringList{u"start"_s} << u"answer azt"_s
@@ -660,22 +758,22 @@ private Q_SLOTS:
         // box closes and the focus is back.
         QTest::newRow("capitals, then right")
             << QStringList{u"start"_s, u"right*4"_s} << u"answer azt a kab'tot"_s
-            << QStringList{u"Right: Azt a kabátot."_s, u"box: Attention to capital letters!"_s}
-            << u"Answer for ez... a levél...: Kinek küldöd gap?"_s;
+            << QStringList{u"Right, Azt a kabátot."_s, u"box: Attention to capital letters!"_s}
+            << u"Answer for ez a levél, Kinek küldöd gap?"_s;
         QTest::newRow("the last right answer")
             << QStringList{u"start"_s, u"right*6"_s} << u"answer Azt a buszt"_s
-            << QStringList{u"Right: Azt a buszt."_s,
+            << QStringList{u"Right, Azt a buszt."_s,
                            u"box: The exercise has been accomplished. If you want to restart "
                            u"it, click the\"Restart\" button."_s}
             << u"Answer"_s;
         QTest::newRow("Plus") << QStringList{} << u"plus"_s
-                              << QStringList{u"Extended set: 24 sentences at random."_s}
+                              << QStringList{u"Extended set, 24 sentences at random."_s}
                               << u"Answer"_s;
         QTest::newRow("Base") << QStringList{u"plus"_s} << u"plus"_s
-                              << QStringList{u"Base set: 7 sentences in order."_s} << u"Answer"_s;
+                              << QStringList{u"Base set, 7 sentences in order."_s} << u"Answer"_s;
         QTest::newRow("right in the extended set")
             << QStringList{u"plus"_s, u"start"_s} << u"answer azt a l'nyt"_s
-            << QStringList{u"Right: azt a lányt. Next: "_s + second} << u"Answer for "_s + second;
+            << QStringList{u"Right, azt a lányt. Next, "_s + second} << u"Answer for "_s + second;
     }
     void exercise4IsHeard()
     {
@@ -743,7 +841,7 @@ private Q_SLOTS:
         QVERIFY(QApplication::focusWidget() == control(d2, u"Text1(0)"_s));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         settle();
-        QVERIFY(announced(heard, u"Gap 1: "_s));
+        QVERIFY(announced(heard, u"Gap 1, "_s));
     }
 
     // What a key sends a screen reader in an answer box: a mapped key is heard as the letter it

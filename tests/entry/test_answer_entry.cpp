@@ -94,7 +94,8 @@ private Q_SLOTS:
         // "á  ( ' );  é ( ; );  …": each lower-case letter with its key, two spaces after the
         // first letter and one after the others.
         const QStringList entries = legendText.split(QStringLiteral(";  "));
-        const QStringList spoken = legendDescription().split(QStringLiteral("; "));
+        // Spoken a sentence for each letter: "á, apostrophe key. é, semicolon key. …"
+        const QStringList spoken = legendDescription().split(QStringLiteral(". "));
         QCOMPARE(entries.size(), 9);
         QCOMPARE(spoken.size(), entries.size());
         const QString alphabet = QStringLiteral("aábcdeéfghiíjklmnoóöőpqrstuúüűvwxyz");
@@ -116,15 +117,15 @@ private Q_SLOTS:
             QVERIFY2(alphabet.indexOf(letter) > previous, qPrintable(entry));
             previous = alphabet.indexOf(letter);
             // Spoken as the letter and its key in words.
-            QVERIFY2(spoken[i].startsWith(QString(letter) + QStringLiteral(": ")) &&
-                         spoken[i].endsWith(u" key"),
+            QVERIFY2(spoken[i].startsWith(QString(letter) + QStringLiteral(", ")) &&
+                         spoken[i].endsWith(i + 1 < entries.size() ? u" key" : u" key."),
                      qPrintable(spoken[i]));
             QVERIFY2(!spoken[i].contains(key), qPrintable(spoken[i]));
         }
         // Every lower-case letter of the mapping is listed.
         for (const AccentKey& key : accentKeys)
             QCOMPARE(legendText.contains(QChar(key.letter)), QChar::isLower(key.letter));
-        QVERIFY(legendDescription().startsWith(u"á: apostrophe key; é: semicolon key; "));
+        QVERIFY(legendDescription().startsWith(u"á, apostrophe key. é, semicolon key. "));
     }
 
     void toggleGapSwitchesStateAndColours()

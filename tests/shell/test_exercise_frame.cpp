@@ -317,7 +317,8 @@ private Q_SLOTS:
     void everyControlHasAnAccessibleName_data() { windows_data(); }
     void everyControlHasAnAccessibleName()
     {
-        // What a screen reader says: the caption without "&", or what the box is for.
+        // What a screen reader says: the caption without "&", or what the box is for; a piece of
+        // a text, which takes no typing, is read by its text alone, which a name would repeat.
         QFETCH(QString, window);
         Form* exercise = testing::openWindow(window);
         const auto controls = exercise->client()->findChildren<QWidget*>();
@@ -329,8 +330,12 @@ private Q_SLOTS:
             ++checked;
             const QString name = testing::spokenName(widget);
             const auto* button = qobject_cast<QAbstractButton*>(widget);
-            const bool said = button ? name.contains(QString(button->text()).remove(u'&'))
-                                     : !name.isEmpty() && name != widget->objectName();
+            const auto* box = qobject_cast<QTextEdit*>(widget);
+            const bool readByText = box && box->isReadOnly() && name.isEmpty() &&
+                                    !box->toPlainText().trimmed().isEmpty();
+            const bool said = button
+                                  ? name.contains(QString(button->text()).remove(u'&'))
+                                  : readByText || (!name.isEmpty() && name != widget->objectName());
             QVERIFY2(said && !name.contains(u'&'),
                      qPrintable(widget->objectName() + QStringLiteral(": ") + name));
         }

@@ -310,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(box->text(QAccessible::Name), QStringLiteral("  About Zelmo!"));
         QCOMPARE(box->text(QAccessible::Description),
                  QStringLiteral("Zelmo! Magyar mint idegen nyelv, Hungarian as a foreign language. "
-                                "On the basis of the book: Brevanto. Exercises for lesson 13. For "
+                                "On the basis of the book Brevanto. Exercises for lesson 13. For "
                                 "more information click here."));
         QVERIFY(heard.sent(QAccessible::DescriptionChanged, about));
     }

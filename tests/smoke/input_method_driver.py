@@ -29,10 +29,10 @@ EXERCISE = MENU + ": 2."
 
 
 def gaps(window):
-    """The gaps of the window in their order, found by their spoken names ("Gap 1: ...")."""
+    """The gaps of the window in their order, found by their spoken names ("Gap 1, ...")."""
     found = pyatspi.findAllDescendants(
         window, lambda a: a is not None and a.getRole() == pyatspi.ROLE_TEXT and a.name.startswith("Gap "))
-    return sorted(found, key=lambda a: int(a.name.split(":")[0].split()[1]))
+    return sorted(found, key=lambda a: int(a.name.split(",")[0].split()[1]))
 
 
 def text(gap):

@@ -139,7 +139,7 @@ inline QString person(int person)
     }
 }
 
-// A choice button's description, and what choosing it says: "Person: te".
+// A choice button's description, and what choosing it says: "Person, te."
 //: Spoken description of the button 1a-f.
 inline QString allPersons() { return Words::tr("all persons mixed"); }
 inline QString choiceDescription(int person)
@@ -149,7 +149,7 @@ inline QString choiceDescription(int person)
 inline QString chosen(int person)
 {
     //: Spoken when a person is chosen; %1 is the Hungarian pronoun, or "all persons mixed".
-    return Words::tr("Person: %1")
+    return Words::tr("Person, %1.")
         .arg(person == 0 ? allPersons() : QString::fromUtf16(choices[std::size_t(person)].pronoun));
 }
 
@@ -157,34 +157,33 @@ inline QString chosen(int person)
 inline QString plusChosen()
 {
     //: Spoken after Plus; %1 and %2 are the Hungarian captions of the counters, Helyes and Hiba.
-    return Words::tr("The run starts again with the extended verb list; the log is cleared. "
-                     "Counters shown: %1, %2.")
+    return Words::tr("The run starts again with the extended verb list, and the log is cleared. "
+                     "The counters %1 and %2 are shown.")
         .arg(rightCaption.chopped(1), errorCaption.chopped(1));
 }
 
-// A person chosen after Plus brings the standard verb list back: "Person: te Standard verb list
+// A person chosen after Plus brings the standard verb list back: "Person, te. Standard verb list
 // again."
 inline QString chosenWithStandardListBack(int person)
 {
     //: Spoken when a person is chosen while the extended verb list was in force; %1 is the
-    //: Hungarian pronoun, or "all persons mixed". The English has no full stop after %1; a
-    //: translation ends each sentence as its language does.
-    return Words::tr("Person: %1 Standard verb list again.")
+    //: Hungarian pronoun, or "all persons mixed".
+    return Words::tr("Person, %1. Standard verb list again.")
         .arg(person == 0 ? allPersons() : QString::fromUtf16(choices[std::size_t(person)].pronoun));
 }
 
-// The choice in force, as the window opens and on the window: "Chosen: te, second person
-// singular; standard verb list."
+// The choice in force, as the window opens and on the window: "Chosen, te, second person
+// singular, with the standard verb list."
 inline QString mode(int person, bool extended)
 {
     if (extended) {
         //: Spoken as exercise 1 opens, with the extended verb list in force; %1 is the person
         //: chosen, as "te, second person singular", or "all persons mixed".
-        return Words::tr("Chosen: %1; extended verb list.").arg(choiceDescription(person));
+        return Words::tr("Chosen, %1, with the extended verb list.").arg(choiceDescription(person));
     }
     //: Spoken as exercise 1 opens, with the standard verb list in force; %1 is the person
     //: chosen, as "te, second person singular", or "all persons mixed".
-    return Words::tr("Chosen: %1; standard verb list.").arg(choiceDescription(person));
+    return Words::tr("Chosen, %1, with the standard verb list.").arg(choiceDescription(person));
 }
 
 // The greyed-out button of the choice in force.
@@ -194,13 +193,13 @@ inline QString chosenDescription(int person)
     return Words::tr("%1, chosen").arg(choiceDescription(person));
 }
 
-// A counter it changed, where the counters show: "Helyes: 3." `caption` is the counter's
-// caption as shown, with its colon.
+// A counter it changed, where the counters show: "Helyes 3." `caption` is the counter's
+// caption as shown, with its colon, which is not said.
 inline QString counted(const QString& caption, int count)
 {
     //: Spoken after a right answer where the counters show; %1 is the counter's Hungarian
-    //: caption, Helyes or Hiba, which stays as it is, %2 its new count: "Helyes: 3.".
-    return Words::tr("%1: %2.").arg(caption.chopped(1), QString::number(count));
+    //: caption, Helyes or Hiba, which stays as it is, %2 its new count: "Helyes 3.".
+    return Words::tr("%1 %2.").arg(caption.chopped(1), QString::number(count));
 }
 
 // The counters that show a number, as their spoken names ("Helyes: 3"), for the description of
@@ -214,12 +213,12 @@ inline QString counters(const QStringList& spoken)
     return Words::tr("%1, %2").arg(spoken.at(0), spoken.at(1));
 }
 
-// A new item: "ő, third person singular: tud".
+// A new item: "ő, third person singular, tud".
 inline QString item(int person, const QString& verb)
 {
     //: Spoken for a new item; %1 is the person, as "ő, third person singular", %2 the
     //: Hungarian verb to put the ending on.
-    return Words::tr("%1: %2").arg(texts::person(person), verb);
+    return Words::tr("%1, %2").arg(texts::person(person), verb);
 }
 
 } // namespace zelmo::conjugation::texts

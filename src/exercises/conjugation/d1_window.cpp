@@ -138,6 +138,8 @@ void D1Window::buildControls()
     setNextButton(nextButton_);
     plusButton_ = makeButton(area, QStringLiteral("Command9"), plusCaption(),
                              twips(8040, 4800, 735, 495), buttonFont());
+    // Its words say what it did; the focus goes to Start without passing through it.
+    pressInPlaceByAccessKey(plusButton_);
     onClick(plusButton_, [this] {
         presentStep(run_.plus());
         announce(this, texts::plusChosen());

@@ -82,16 +82,18 @@ inline QString transcriptName() { return Words::tr("Finished sentences"); }
 inline QString beginningName() { return Words::tr("Beginning of the sentence"); }
 //: Spoken name of the box after the gap.
 inline QString endingName() { return Words::tr("End of the sentence"); }
-// The item as it is heard: the cue, then the sentence with the word "gap" in the place of the
-// answer and its own punctuation: "az... a lány...: Ismered gap?"
+// The item as it is heard: the cue without its dots, which a screen reader names, then the
+// sentence with the word "gap" in the place of the answer and its own punctuation: "az a lány,
+// Ismered gap?"
 inline QString spokenItem(const Item& item)
 {
     //: Spoken name of a sentence of exercise 4: %1 is the Hungarian cue, %2 the sentence's
     //: beginning with the space after it (or nothing where the answer opens the sentence), %3
     //: its end with its own spaces and punctuation; "gap" stands where the answer goes, as in
-    //: "az... a lány...: Ismered gap?" and "Az... a busz...: gap várom.".
-    return Words::tr("%1: %2gap%3")
-        .arg(item.cue.toString().trimmed(), item.start.toString(), item.end.toString())
+    //: "az a lány, Ismered gap?" and "Az a busz, gap várom.".
+    return Words::tr("%1, %2gap%3")
+        .arg(item.cue.toString().remove(QStringLiteral("...")).simplified(), item.start.toString(),
+             item.end.toString())
         .trimmed();
 }
 
@@ -99,11 +101,20 @@ inline QString spokenItem(const Item& item)
 inline QString setSpoken(ItemSet chosen)
 {
     if (chosen == ItemSet::Extended) {
-        //: Spoken after Plus; %n is the number of sentences.
-        return Words::tr("Extended set: %n sentences at random.", nullptr, itemCount);
+        //: Spoken after Plus and as the window opens with the extended set; %n is the number
+        //: of sentences.
+        return Words::tr("Extended set, %n sentences at random.", nullptr, itemCount);
     }
-    //: Spoken after Base; %n is the number of sentences.
-    return Words::tr("Base set: %n sentences in order.", nullptr, baseSetLast + 1);
+    //: Spoken after Base and as the window opens with the base set; %n is the number of
+    //: sentences.
+    return Words::tr("Base set, %n sentences in order.", nullptr, baseSetLast + 1);
+}
+
+// Said as the window opens, with Start: the task as it stands above the text, then the set in
+// force.
+inline QString opening(int number, ItemSet chosen)
+{
+    return task(number) + QLatin1Char(' ') + setSpoken(chosen);
 }
 
 } // namespace zelmo::direct_object::texts

@@ -143,6 +143,8 @@ void D4Window::buildControls()
             [this] { presentStep(run_.next(answerBox_->text(), beginningBox_->text())); });
     onClick(solutionButton(), [this] { presentStep(run_.solution()); });
     onClick(helpButton(), [this] { presentStep(run_.help()); });
+    // Its words say what it did: its access key leaves the focus where it is.
+    pressInPlaceByAccessKey(plusButton_);
     onClick(plusButton_, [this] { presentStep(run_.plus()); });
     answerBox_->onKeyPress([](char16_t& keyAscii) { mapAccentKey(keyAscii); });
     answerBox_->onGotFocus([this] { answerBox_->moveCaretToEnd(); });
@@ -175,6 +177,8 @@ void D4Window::load()
     ExerciseWindow::load();
     taskLabel_->setText(texts::task(number()));
     presentStep(run_.load());
+    // The focus comes to Start as the window shows: it says the task and the set in force.
+    tell(startButton(), texts::opening(number(), run_.itemSet()));
 }
 
 void D4Window::focusEntry(int, bool) { answerBox_->setFocus(); }

@@ -89,8 +89,9 @@ QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int 
                    ? QStringList{names.gap}
                    : pieceTexts.value(box.piece).simplified().split(u' ', Qt::SkipEmptyParts);
     };
-    // What a piece beside the gap says: a word divided at a line end is said whole, and a mark
-    // that stands on its own (the full stop or comma that follows a gap) is left out.
+    // What a piece beside the gap says: a word divided at a line end is said whole, a mark that
+    // stands on its own (the full stop or comma that follows a gap) is left out, and so are the
+    // brackets around a subject, which a screen reader would name.
     const auto said = [&](std::size_t at) {
         QStringList words = wordsAt(at);
         if (boxes[at].piece >= 0) {
@@ -106,6 +107,8 @@ QString gapName(const GapMaterial& material, const QStringList& pieceTexts, int 
             }
         }
         words.removeIf([](const QString& word) { return !hasLetterOrDigit(word); });
+        for (QString& word : words)
+            word.remove(u'(').remove(u')');
         return words.join(u' ');
     };
     const auto at =

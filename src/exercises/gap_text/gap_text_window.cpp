@@ -113,7 +113,7 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
     onChoose(subjectList_, [this] {
         const QString item = subjectList_->currentText();
         presentStep(run_.chooseSubject(item),
-                    texts::subjectAndBeginning(item, accessKeyOf(startCaption())));
+                    texts::subjectAndBeginning(item, accessKeyOf(startCaption()), pressesToList()));
     });
 
     const FrameLines& f = look.frame;
@@ -130,9 +130,9 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
         box->setTextAlignment(stored.alignment == PieceAlignment::Left ? Qt::AlignLeft
                                                                        : Qt::AlignHCenter);
         box->setText(stored.text);
-        // The text around the gaps is material: read and reviewed, never typed into.
+        // The text around the gaps is material: read and reviewed, never typed into. It has no
+        // name: a screen reader reads its text, which a name would say again.
         box->setLocked(true);
-        box->setNamedByText(true);
         speakWhollyIn(box, materialLanguage);
         pieces_.push_back(box);
     }
@@ -194,8 +194,14 @@ void GapTextWindow::load()
     presentStep(run_.load());
     // The focus comes to gap 1 as the window shows: it says who the text is about and how to
     // begin.
-    tell(gaps_.front(),
-         texts::subjectAndBeginning(subjectList_->currentText(), accessKeyOf(startCaption())));
+    tell(gaps_.front(), texts::subjectAndBeginning(subjectList_->currentText(),
+                                                   accessKeyOf(startCaption()), pressesToList()));
+}
+
+int GapTextWindow::pressesToList() const
+{
+    // Gap 1 is the first stop; Shift+Tab goes back from it through the pieces after the list.
+    return 1 + std::max(0, int(pieces_.size()) - look_.piecesBeforeList);
 }
 
 void GapTextWindow::presentFocusMove(const OutcomeCore& step)
@@ -238,7 +244,16 @@ void GapTextWindow::presentStep(const GapTextOutcome& step, QString words)
         words = wordsOf(step);
     QWidget* destination = destinationOf(step);
     const QWidget* heardWith = nullptr;
-    present(step, {.underMessage = [&] { showPiecesAndGaps(step); },
+    present(step, {.underMessage =
+                       [&] {
+                           showPiecesAndGaps(step);
+                           // A gap accepted with a box (the one that ends the run) is heard
+                           // before the box.
+                           if (step.message.kind != Message::Kind::None && !words.isEmpty()) {
+                               say(words, nullptr);
+                               words.clear();
+                           }
+                       },
                    .comingOn =
                        [&] {
                            describeControls();

@@ -81,6 +81,8 @@ protected:
 
 private:
     void orderTabs();
+    // How many times Shift+Tab is pressed from gap 1 to reach the subject list.
+    int pressesToList() const;
 
     // The screen after a step of the run: the frame shows its core, with the pieces and the gaps
     // under its box. What the step says (a gap accepted; `words` where the window knows better)

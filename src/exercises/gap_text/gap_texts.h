@@ -44,26 +44,37 @@ inline QString right() { return Words::tr("right"); }
 inline QString gapRight(int gap, const QString& form)
 {
     //: Spoken when a gap is answered right; %1 is its number, %2 the form.
-    return Words::tr("Gap %1 right: %2.").arg(QString::number(gap + 1), form);
+    return Words::tr("Gap %1 right, %2.").arg(QString::number(gap + 1), form);
 }
 inline QString gapAlreadyRight(int gap, const QString& form)
 {
     //: Spoken when the focus comes back to a gap answered right; %1 is its number, %2 the form.
-    return Words::tr("Gap %1 already right: %2.").arg(QString::number(gap + 1), form);
+    return Words::tr("Gap %1 already right, %2.").arg(QString::number(gap + 1), form);
 }
 //: Spoken: the open gap an answer goes to; %1 is its number. It stands for %1 in "%1 waits for
-//: the answer: Escape returns there.", as "The answer box" does.
+//: the answer. Escape returns there.", as "The answer box" does.
 inline QString gapPlace(int gap) { return Words::tr("Gap %1").arg(gap + 1); }
 
 // Said as the window opens, in the first gap, and with Start once a subject is chosen: who the
-// text is about, how to begin and how to reach the list.
-inline QString subjectAndBeginning(const QString& item, const QString& startKey)
+// text is about, how to begin and how to reach the list, which Shift+Tab pressed `presses` times
+// from gap 1 reaches. Spoken words, without marks a screen reader would name.
+inline QString subjectAndBeginning(const QString& item, const QString& startKey, int presses)
 {
+    QString wayToList;
+    if (presses == 1) {
+        //: Spoken as a gap text opens, after its subject and how to begin.
+        wayToList = Words::tr("Shift+Tab from gap 1 goes to the subject list, and Alt+Down opens "
+                              "it.");
+    } else {
+        //: Spoken as a gap text opens, after its subject and how to begin; %1 is how many times
+        //: Shift+Tab is pressed (3).
+        wayToList = Words::tr("Shift+Tab pressed %1 times from gap 1 goes to the subject list, "
+                              "and Alt+Down opens it.")
+                        .arg(presses);
+    }
     //: Spoken as a gap text opens and after a subject is chosen; %1 is the Hungarian subject, %2
-    //: the access key of Start (Alt+S).
-    return Words::tr("Subject: %1. Start (%2) begins. Shift+Tab from gap 1 goes to the subject "
-                     "list; Alt+Down opens it.")
-        .arg(item, startKey);
+    //: the access key of Start (Alt+S), %3 the way to the subject list.
+    return Words::tr("Subject, %1. Start, %2, begins. %3").arg(item, startKey, wayToList);
 }
 // A gap opened where the focus already is: its name, then what it holds.
 inline QString gapOpened(const QString& name, const QString& text)
@@ -77,7 +88,7 @@ inline QString gapOpened(const QString& name, const QString& text)
 inline GapNameWords gapNameWords()
 {
     //: Spoken name of a gap: %1 is its number, %2 the text around it, with "gap" in its place.
-    return {.name = Words::tr("Gap %1: %2"),
+    return {.name = Words::tr("Gap %1, %2"),
             //: The word that stands for a gap in the text a gap's spoken name reads.
             .gap = Words::tr("gap")};
 }

@@ -28,10 +28,20 @@ QList<QAbstractButton*> buttonsWithAccessKey(QWidget* window, const QKeySequence
     return found;
 }
 
+constexpr char inPlaceProperty[] = "zelmoPressedInPlace";
+
 void press(QAbstractButton* button)
 {
-    if (button->focusPolicy() != Qt::NoFocus)
+    const bool inPlace = button->property(inPlaceProperty).toBool();
+    if (button->focusPolicy() != Qt::NoFocus && !inPlace)
         button->setFocus(Qt::ShortcutFocusReason);
+    if (inPlace) {
+        // The menu bar takes an Alt released after a key that moved no focus for Alt pressed
+        // alone, and would open; a change of activation, which every application event filter
+        // sees, tells it that the Alt was part of an access key.
+        QEvent seen(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(button, &seen);
+    }
     button->click();
 }
 
@@ -88,6 +98,11 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 }
 
 void useAccessKeyRule(QAbstractButton* button) { button->installEventFilter(accessKeyRule()); }
+
+void pressInPlaceByAccessKey(QAbstractButton* button)
+{
+    button->setProperty(inPlaceProperty, true);
+}
 
 void setButtonColor(QAbstractButton* button, const QColor& color)
 {

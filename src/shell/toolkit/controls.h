@@ -37,6 +37,11 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 // key moves the focus among them. makeButton applies this; other buttons call it themselves.
 void useAccessKeyRule(QAbstractButton* button);
 
+// The access key of `button` presses it where the focus is, without giving it the focus: for a
+// button whose press says what it did and puts the focus where it belongs, so that a screen
+// reader hears the words alone and not the focus passing through the button.
+void pressInPlaceByAccessKey(QAbstractButton* button);
+
 // The face colour of a button.
 void setButtonColor(QAbstractButton* button, const QColor& color);
 

@@ -473,8 +473,6 @@ void TextBox::keepTextBehindBox()
 
 void TextBox::reportChange()
 {
-    if (namedByText_)
-        setAccessibleName(text_.simplified());
     if (change_)
         runHandler(this, change_);
 }

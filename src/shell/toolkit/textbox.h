@@ -51,15 +51,6 @@ public:
     enum class Heard { AsChange, InWindowsWords };
     void setText(const QString& text, Heard heard = Heard::AsChange);
 
-    // A box that is a piece of a text is spoken by its text; any other box by the purpose the
-    // window names it with (setAccessibleName).
-    void setNamedByText(bool named)
-    {
-        namedByText_ = named;
-        if (named)
-            setAccessibleName(text().simplified());
-    }
-
     // The purpose the window names a box by that is no piece of a text ("Answer for ők, third
     // person plural"). Where the window's own words say the new purpose while the box has the
     // focus (`Heard::InWindowsWords`), a screen reader that asks reads it, but is told of the
@@ -177,7 +168,6 @@ private:
     std::function<void()> click_;
     QString text_;          // the text as the document holds it, kept up to date change by change
     bool longWord_ = false; // whether text_ holds a word too long to break at word boundaries
-    bool namedByText_ = false;
     QLabel* nameLabel_ = nullptr; // hidden; names the box (its buddy) once it has a spoken name
     bool nameUntold_ = false;     // a new spoken name not yet told, while the box kept the focus
     bool replacingText_ = false;  // inside setText: the change is reported when it returns
