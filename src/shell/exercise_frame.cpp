@@ -221,15 +221,15 @@ void ExerciseWindow::showStepMessage(const Message& message) const
         showWrongAnswer();
         break;
     case Message::Kind::Solution:
-        msgBox(solutionText(message.form), words_.solutionStyle, shared().titleText);
+        msgBox(solutionText(message.form), words_.solutionStyle, titleText());
         break;
     case Message::Kind::Complete:
         if (words_.completeBeeps)
             beep();
-        msgBox(words_.complete, words_.completeStyle, shared().titleText);
+        msgBox(words_.complete, words_.completeStyle, titleText());
         break;
     case Message::Kind::Help:
-        msgBox(helpText(help_), MessageStyle::Information, shared().titleText);
+        msgBox(helpText(help_), MessageStyle::Information, titleText());
         break;
     }
 }
@@ -303,7 +303,7 @@ void ExerciseWindow::load()
 {
     centerForm(this);
     toggleOnTop(this, onTopItem_);
-    setWindowTitle(shared().titleText + QStringLiteral(": %1.").arg(number_));
+    setWindowTitle(exerciseTitle(number_));
 }
 
 void ExerciseWindow::goToWindow(const QString& window) { forms().handOver(this, window); }

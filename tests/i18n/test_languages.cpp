@@ -464,7 +464,7 @@ private Q_SLOTS:
         settle();
         QVERIFY(!messages->boxes.empty());
         QVERIFY(!messages->last().text.contains(u"Click the"_s));
-        QCOMPARE(messages->last().caption, shared().titleText);
+        QCOMPARE(messages->last().caption, titleText());
         const QString spoken = control<TextBox>(d1, u"Text1"_s)->accessibleName();
         QCOMPARE(spoken, answerName());
         QVERIFY(spoken != u"Answer"_s);
