@@ -275,8 +275,7 @@ void ExerciseWindow::present(const OutcomeCore& step, const OwnStages& own)
 
 ExerciseWindow::AnswerPlace ExerciseWindow::answerPlace() const
 {
-    // Start is off while a run goes on.
-    if (startButton_->isEnabled())
+    if (!runGoesOn())
         return {};
     return {answerEntry(), answerBoxPlace()};
 }

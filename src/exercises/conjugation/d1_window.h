@@ -34,6 +34,7 @@ public:
 
 protected:
     void focusEntry(int entry, bool afresh) override;
+    bool runGoesOn() const override { return run_.asking(); }
 
 private:
     // A sub-exercise button and its person (0 for 1a-f).
@@ -57,7 +58,7 @@ private:
     void announceStep(const conjugation::Outcome& outcome, bool answerKeepsFocus);
     void setHeading(const QString& text);
     void speakAnswerBox();
-    // The extended verb list is in force (Plus has gone); the choice in force on its button.
+    // The extended verb list is in force, as the run says; the choice in force on its button.
     bool extendedList() const;
     void showMode();
 
