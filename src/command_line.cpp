@@ -156,6 +156,7 @@ bool platformFindsDisplay(QStringView name, const EnvironmentLookup& environment
 
 QString helpText(const QCommandLineParser& parser)
 {
+    // Qt internal: Qt's English "<executable_name>", which it writes only without an application.
     // The usage line names the program as it is called from a shell, wherever it was started
     // from (Qt writes the path it was started by, or a placeholder without an application).
     QString text = parser.helpText();
@@ -209,11 +210,13 @@ struct HeldStart {
 HeldStart* heldStart = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
+// Qt internal: Qt 6's English start-up lines; test_command_line's start-failure rows fail on them.
 // What the platform plugins said before Qt gave up, in the user's words: one line for each
 // display that could not be opened and for a plugin that does not exist; Qt's own messages when
 // the cause is none of these. Qt tells these causes only in its English log lines, so this is the
 // one place that reads them, by the wording of Qt 6; the command-line test's rows "a DISPLAY
-// nobody serves" and "an unknown platform plugin" fail as soon as Qt words them otherwise.
+// nobody serves", "a WAYLAND_DISPLAY nobody serves" and "an unknown platform plugin" fail as soon
+// as Qt words them otherwise.
 QString startFailureLines(const QString& fatalText)
 {
     static const QRegularExpression x11Failure(u"^could not connect to display (.*)$"_s);

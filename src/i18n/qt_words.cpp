@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelmo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Qt internal: Qt's English texts by class; rows without Qt's catalogues fail on those they read.
 // The words of Qt's own that the program shows: the headings and errors of the command line's
 // help, the context menu of a text box with the keys of its shortcuts, and the OK of a message
 // box. Zelmo's catalogues carry them under Qt's own contexts, where Qt looks them up, so that they

@@ -84,8 +84,7 @@ void Alap::load()
     centerForm(this);
     setTopmost(this, true);
     setTexts();
-    shared().titleText = shared().titleText + lessonSuffix;
-    setWindowTitle(shared().titleText);
+    setWindowTitle(titleText());
 }
 
 void Alap::openExercise(const QString& window)

@@ -24,10 +24,12 @@
 namespace zelmo {
 
 // Why the focus last left a control and why it last came to one: the reasons come only with the
-// focus events, which the application sends just before it reports the move.
+// focus events, which the application sends just before it reports the move. Only the moves of
+// one window count, so only the focus events of its own controls are looked at, not every event
+// of the application: the window and each control in it, those added later too, are followed.
 class ExerciseWindow::FocusReasons : public QObject {
 public:
-    FocusReasons() { qApp->installEventFilter(this); }
+    explicit FocusReasons(QWidget* window) { follow(window); }
 
     // Whether the move being reported left `old` and came to `now` by an access key; each move
     // is asked once.
@@ -44,8 +46,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        // A widget's own focus events: its style is sent them too.
-        if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && watched->isWidgetType()) {
+        if (type == QEvent::ChildAdded) {
+            follow(static_cast<QChildEvent*>(event)->child());
+        } else if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
+                   watched->isWidgetType()) {
             const bool byKey =
                 static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
             (type == QEvent::FocusIn ? in_ : out_) = {watched, byKey};
@@ -54,6 +58,15 @@ protected:
     }
 
 private:
+    void follow(QObject* object)
+    {
+        if (!object->isWidgetType())
+            return;
+        object->installEventFilter(this);
+        for (QWidget* control : object->findChildren<QWidget*>())
+            control->installEventFilter(this);
+    }
+
     struct Reason {
         QPointer<QObject> control;
         bool byKey = false;
@@ -126,7 +139,7 @@ ExerciseWindow::ExerciseWindow(const Exercise& exercise, const ExerciseLayout& l
     connect(back, &QShortcut::activated, this,
             [this] { runHandler(this, [this] { returnToAnswer(); }); });
 
-    focusReasons_ = std::make_unique<FocusReasons>();
+    focusReasons_ = std::make_unique<FocusReasons>(this);
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget* old, QWidget* now) { followFocus(old, now); });
 }
@@ -221,15 +234,15 @@ void ExerciseWindow::showStepMessage(const Message& message) const
         showWrongAnswer();
         break;
     case Message::Kind::Solution:
-        msgBox(solutionText(message.form), words_.solutionStyle, shared().titleText);
+        msgBox(solutionText(message.form), words_.solutionStyle, titleText());
         break;
     case Message::Kind::Complete:
         if (words_.completeBeeps)
             beep();
-        msgBox(words_.complete, words_.completeStyle, shared().titleText);
+        msgBox(words_.complete, words_.completeStyle, titleText());
         break;
     case Message::Kind::Help:
-        msgBox(helpText(help_), MessageStyle::Information, shared().titleText);
+        msgBox(helpText(help_), MessageStyle::Information, titleText());
         break;
     }
 }
@@ -275,8 +288,7 @@ void ExerciseWindow::present(const OutcomeCore& step, const OwnStages& own)
 
 ExerciseWindow::AnswerPlace ExerciseWindow::answerPlace() const
 {
-    // Start is off while a run goes on.
-    if (startButton_->isEnabled())
+    if (!runGoesOn())
         return {};
     return {answerEntry(), answerBoxPlace()};
 }
@@ -303,7 +315,7 @@ void ExerciseWindow::load()
 {
     centerForm(this);
     toggleOnTop(this, onTopItem_);
-    setWindowTitle(shared().titleText + QStringLiteral(": %1.").arg(number_));
+    setWindowTitle(exerciseTitle(number_));
 }
 
 void ExerciseWindow::goToWindow(const QString& window) { forms().handOver(this, window); }

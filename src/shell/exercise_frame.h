@@ -120,6 +120,9 @@ protected:
     };
     virtual AnswerPlace answerPlace() const;
 
+    // Whether a run goes on (Start is off until it ends), as the window's run says.
+    virtual bool runGoesOn() const = 0;
+
     // Shows a step that only moves the keyboard. A window that tells a screen reader more of a
     // move than the frame does shows it as one of its own steps.
     virtual void presentFocusMove(const OutcomeCore& step) { present(step); }

@@ -19,11 +19,19 @@ SharedTexts& shared()
 
 void setTexts()
 {
-    shared().titleText = QStringLiteral("  Zelmo!");
     //: The box after a wrong answer, in every exercise.
     shared().wrongText = QCoreApplication::translate(
         "Shared", "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 }
+
+QString titleText()
+{
+    const QString program = QStringLiteral("  Zelmo!");
+    const QString lesson = QStringLiteral(" ---  13. lecke");
+    return program + lesson;
+}
+
+QString exerciseTitle(int number) { return titleText() + QStringLiteral(": %1.").arg(number); }
 
 void toggleOnTop(QWidget* window, QAction* mnuOntop)
 {
@@ -40,7 +48,7 @@ void toggleOnTop(QWidget* window, QAction* mnuOntop)
 void showWrongAnswer()
 {
     beep();
-    msgBox(shared().wrongText, MessageStyle::Exclamation, shared().titleText);
+    msgBox(shared().wrongText, MessageStyle::Exclamation, titleText());
 }
 
 } // namespace zelmo

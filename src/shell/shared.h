@@ -12,17 +12,21 @@ class QWidget;
 namespace zelmo {
 
 struct SharedTexts {
-    QString titleText;       // window and message-box title
     QString wrongText;       // the wrong-answer message of all four exercises
     bool splashDone = false; // the splash has been unloaded: the box is the about box from then on
 };
 
 SharedTexts& shared();
 
-// titleText "  Zelmo!" and the wrong-answer text; the menu's load appends the lesson to the title.
+// The wrong-answer text, in the interface language; the menu's load fills it.
 void setTexts();
 
-inline const QString lessonSuffix = QStringLiteral(" ---  13. lecke");
+// titleText: the caption of the menu and of every box of the exercises, the program's name
+// after two spaces, then the lesson: "  Zelmo! ---  13. lecke".
+QString titleText();
+
+// The caption of exercise `number`'s window: titleText, then ": n.".
+QString exerciseTitle(int number);
 
 // The "On&Top" item: toggles the window between topmost and not, and shows the state as a check.
 void toggleOnTop(QWidget* window, QAction* mnuOntop);

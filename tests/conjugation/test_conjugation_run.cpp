@@ -190,6 +190,31 @@ private Q_SLOTS:
                              run.mixedMode() ? 1 : 0, run.asking() ? 1 : 0}),
                  state);
     }
+
+    // Which verb list is in force, as the window asks it for what Start says: the extended one
+    // from Plus to the next choice, through the runs in between.
+    void extendedListInForce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("extended");
+        QTest::newRow("opened") << QStringList{u"load"_s} << false;
+        QTest::newRow("Plus") << QStringList{u"load"_s, u"plus"_s} << true;
+        QTest::newRow("Plus, then a run")
+            << QStringList{u"load"_s, u"plus"_s, u"start"_s, u"right"_s, u"wrong"_s} << true;
+        QTest::newRow("Plus, then a choice")
+            << QStringList{u"load"_s, u"plus"_s, u"start"_s, u"choose 2"_s} << false;
+        QTest::newRow("a choice, then Plus")
+            << QStringList{u"load"_s, u"choose 3"_s, u"plus"_s} << true;
+    }
+    void extendedListInForce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, extended);
+        const FixedDraws draws({0.0});
+        ConjugationRun run;
+        testing::playSteps(steps, [&run](const QString& event) { return play(run, event); });
+        QCOMPARE(run.extendedList(), extended);
+    }
 };
 
 QTEST_GUILESS_MAIN(ConjugationRunTest)

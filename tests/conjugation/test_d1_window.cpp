@@ -267,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(messages->events,
                  (std::vector<QString>{QStringLiteral("beep"),
                                        QStringLiteral("box:") + shared().wrongText}));
-        QCOMPARE(messages->last().caption, shared().titleText);
+        QCOMPARE(messages->last().caption, titleText());
         QCOMPARE(messages->last().style, MessageStyle::Exclamation);
         // The box keeps what was typed; the same item stays.
         QCOMPARE(answerBox()->text(), QStringLiteral(" tanulxyz"));
@@ -399,7 +399,7 @@ private Q_SLOTS:
         QCOMPARE(int(messages->boxes.size()), 1);
         QCOMPARE(messages->last().text, accomplished);
         QCOMPARE(messages->last().style, MessageStyle::Critical);
-        QCOMPARE(messages->last().caption, shared().titleText);
+        QCOMPARE(messages->last().caption, titleText());
         QCOMPARE(messages->beeps, 0);
         // Finished: Restart has the focus, Next is off, the log and the counter still show.
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Restart"));
@@ -488,7 +488,7 @@ private Q_SLOTS:
         click("Command4");
         QCOMPARE(messages->last().text, QStringLiteral("The correct solution is: ismerem"));
         QCOMPARE(messages->last().style, MessageStyle::Exclamation);
-        QCOMPARE(messages->last().caption, shared().titleText);
+        QCOMPARE(messages->last().caption, titleText());
         QCOMPARE(QApplication::focusWidget(), answerBox());
         // Typing the solution seen counts as a first-attempt success.
         QTest::keyClicks(answerBox(), QStringLiteral("em"));

@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(messages.events,
                  (std::vector<QString>{QStringLiteral("beep"), box(accomplished)}));
         QCOMPARE(messages.last().style, MessageStyle::Critical);
-        QCOMPARE(messages.last().caption, shared().titleText);
+        QCOMPARE(messages.last().caption, titleText());
 
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Restart"));
         QVERIFY(button("Command1")->isEnabled());
@@ -305,7 +305,7 @@ private Q_SLOTS:
         }
         QCOMPARE(messages.events, (std::vector<QString>{QStringLiteral("beep"), box(wrongText)}));
         QCOMPARE(messages.last().style, MessageStyle::Exclamation);
-        QCOMPARE(messages.last().caption, shared().titleText);
+        QCOMPARE(messages.last().caption, titleText());
         QCOMPARE(answerBox()->text(), left);
         QCOMPARE(beginning(), QStringLiteral("Ismered "));
         QCOMPARE(transcriptLines(), QStringList());
@@ -357,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(QStringList(messages.events.begin(), messages.events.end()), events);
         if (events.contains(box(capitalWarning))) {
             QCOMPARE(messages.boxes.front().style, MessageStyle::Exclamation);
-            QCOMPARE(messages.boxes.front().caption, shared().titleText);
+            QCOMPARE(messages.boxes.front().caption, titleText());
             // Accepted, it was the key; rejected, it stays in the box.
             QCOMPARE(shownWithWarning,
                      QStringList{left.isEmpty() ? items4::items[item].key.toString() : left});
@@ -605,7 +605,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(messages.events, std::vector<QString>{box(shown)});
             QCOMPARE(messages.last().style, MessageStyle::Information);
-            QCOMPARE(messages.last().caption, shared().titleText);
+            QCOMPARE(messages.last().caption, titleText());
             QCOMPARE(QApplication::focusWidget(), answerBox());
         }
         // The solution neither fills the box nor counts as an answer.
@@ -625,7 +625,7 @@ private Q_SLOTS:
                                 "keyboard, click the \"Char\" button. If you want that "
                                 "information to desappear, click again."));
         QCOMPARE(messages.last().style, MessageStyle::Information);
-        QCOMPARE(messages.last().caption, shared().titleText);
+        QCOMPARE(messages.last().caption, titleText());
         QCOMPARE(messages.beeps, 0);
         QCOMPARE(QApplication::focusWidget(), answerBox());
     }

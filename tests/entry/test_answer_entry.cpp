@@ -130,15 +130,14 @@ private Q_SLOTS:
 
     void toggleGapSwitchesStateAndColours()
     {
-        setGapColors();
         box->setLocked(true); // locked by a load handler, still in its design colours
         box->setFontSize(10);
-        toggleGap(*box, QStringLiteral("al"));
+        toggleGap(*box);
         QVERIFY(!box->locked());
         QCOMPARE(box->foreColor(), QColor(Qt::black));
         QCOMPARE(box->backColor(), QColor(255, 192, 187));
         QCOMPARE(box->fontSize(), 12.0);
-        toggleGap(*box, QStringLiteral("al"));
+        toggleGap(*box);
         QVERIFY(box->locked());
         QCOMPARE(box->foreColor(), QColor(Qt::white));
         QCOMPARE(box->backColor(), QColor(255, 0, 0));
@@ -151,9 +150,8 @@ private Q_SLOTS:
 
     void paletteHoldsTheStoredTexts()
     {
-        setGapColors();
-        QCOMPARE(gapColors(QStringLiteral("al")).editColor, QStringLiteral("&Hbbc0ff"));
-        QCOMPARE(gapColors(QStringLiteral("al")).lockedColor, QStringLiteral("&H0000ff"));
+        QCOMPARE(gapEditColor, QStringLiteral("&Hbbc0ff"));
+        QCOMPARE(gapLockedColor, QStringLiteral("&H0000ff"));
         QCOMPARE(colorFromHex(QStringLiteral("&Hbbc0ff")), QColor(255, 192, 187));
         QVERIFY(!colorFromHex(QStringLiteral("bbc0ff")).isValid());
     }

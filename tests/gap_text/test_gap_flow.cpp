@@ -95,7 +95,7 @@ private Q_SLOTS:
         }
         QCOMPARE(messages->events, std::vector<QString>{box(completedText)});
         QCOMPARE(messages->last().style, MessageStyle::Critical);
-        QCOMPARE(messages->last().caption, shared().titleText);
+        QCOMPARE(messages->last().caption, titleText());
         QPushButton* start = d.button(u"Command1"_s);
         QVERIFY(start->isEnabled());
         QCOMPARE(start->text(), u"&Restart"_s);
@@ -165,7 +165,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(messages->events, (std::vector<QString>{u"beep"_s, wrongBox()}));
             QCOMPARE(messages->last().style, MessageStyle::Exclamation);
-            QCOMPARE(messages->last().caption, shared().titleText);
+            QCOMPARE(messages->last().caption, titleText());
             QVERIFY(!d.locked(a));
             QCOMPARE(d.gap(a)->text(), u"xyz"_s);
             QCOMPARE(d.focus(), d.gap(a));
@@ -312,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(messages->events,
                  std::vector<QString>{box(u"The correct solution is: "_s + d.expected(3))});
         QCOMPARE(messages->last().style, MessageStyle::Exclamation);
-        QCOMPARE(messages->last().caption, shared().titleText);
+        QCOMPARE(messages->last().caption, titleText());
         QCOMPARE(d.focus(), d.gap(3));
         QCOMPARE(d.gap(3)->text(), d.run().material().baseForms.at(3));
         QVERIFY(!d.locked(3));
@@ -391,7 +391,7 @@ private Q_SLOTS:
         d.click(u"Command9"_s);
         QCOMPARE(messages->events, std::vector<QString>{box(gapTextHelp)});
         QCOMPARE(messages->last().style, MessageStyle::Information);
-        QCOMPARE(messages->last().caption, shared().titleText);
+        QCOMPARE(messages->last().caption, titleText());
         QCOMPARE(d.focus(), d.button(u"Command9"_s));
         d.click(u"Command10"_s);
         QVERIFY(d.legend()->isVisible());

@@ -80,7 +80,7 @@ private Q_SLOTS:
             QVERIFY(flags & Qt::WindowMaximizeButtonHint); // sizable
         QCOMPARE(d.window->font(), historicFont(u"MS Sans Serif"_s, 12));
         QCOMPARE(d.window->client()->palette().color(QPalette::Window), QColor(240, 240, 240));
-        QCOMPARE(d.window->windowTitle(), shared().titleText + u": "_s + window.back() + u'.');
+        QCOMPARE(d.window->windowTitle(), titleText() + u": "_s + window.back() + u'.');
         QCOMPARE(control<QLabel>(d.window, u"Label2"_s)->text(), task);
         QComboBox* list = d.subjects();
         QVERIFY(!list->isEditable());

@@ -465,7 +465,7 @@ private Q_SLOTS:
         settle();
         QVERIFY(!messages->boxes.empty());
         QVERIFY(!messages->last().text.contains(u"Click the"_s));
-        QCOMPARE(messages->last().caption, shared().titleText);
+        QCOMPARE(messages->last().caption, titleText());
         // As a screen reader asks it: the box is named by the label it is the buddy of.
         const QString spoken =
             QAccessible::queryAccessibleInterface(control<TextBox>(d1, u"Text1"_s))

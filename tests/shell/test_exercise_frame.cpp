@@ -51,6 +51,9 @@ public:
         : ExerciseWindow(exercise, fifthLayout())
     {
     }
+
+protected:
+    bool runGoesOn() const override { return false; } // it has no run
 };
 
 } // namespace
@@ -358,6 +361,44 @@ private Q_SLOTS:
         QVERIFY(!forms().find(window));
         QVERIFY(!forms().find(menuWindow));
         QCOMPARE(quitStatus, -1);
+    }
+
+    // Escape brings the keyboard back to the answer box from any control while a run goes on,
+    // as the window's run says, and leaves it where it is while none does.
+    void escapeReturnsToTheAnswerWhileARunGoesOn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("clicks"); // before the focus goes to Exit
+        QTest::addColumn<QString>("focused");    // after Escape on Exit
+        QTest::newRow("d1 before Start") << u"d1"_s << QStringList{} << u"Command3"_s;
+        QTest::newRow("d1 in a run") << u"d1"_s << QStringList{u"Command1"_s} << u"Text1"_s;
+        QTest::newRow("d1 in an extended run")
+            << u"d1"_s << QStringList{u"Command9"_s, u"Command1"_s} << u"Text1"_s;
+        QTest::newRow("d1 a choice ends the run")
+            << u"d1"_s << QStringList{u"Command1"_s, u"Command10"_s} << u"Command3"_s;
+        QTest::newRow("d4 before Start") << u"d4"_s << QStringList{} << u"Command3"_s;
+        QTest::newRow("d4 in a run") << u"d4"_s << QStringList{u"Command1"_s} << u"Text1"_s;
+        QTest::newRow("d4 Plus ends the run")
+            << u"d4"_s << QStringList{u"Command1"_s, u"Plus"_s} << u"Command3"_s;
+    }
+    void escapeReturnsToTheAnswerWhileARunGoesOn()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, focused);
+        Form* exercise = testing::openWindow(window);
+        for (const QString& name : clicks) {
+            QTest::mouseClick(control<QAbstractButton>(exercise, name), Qt::LeftButton);
+            testing::settle();
+        }
+        QWidget* exit = control(exercise, u"Command3"_s);
+        exit->setFocus();
+        testing::settle();
+        QCOMPARE(QApplication::focusWidget(), exit);
+        QTest::keyClick(exit, Qt::Key_Escape);
+        testing::settle();
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     }
 
 private:

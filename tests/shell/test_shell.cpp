@@ -90,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(menu->isVisible());
         QVERIFY(isTopmost(menu));
         QCOMPARE(menu->windowTitle(), menuTitle);
-        QCOMPARE(shared().titleText, menuTitle);
+        QCOMPARE(titleText(), menuTitle);
         QCOMPARE(
             shared().wrongText,
             QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));

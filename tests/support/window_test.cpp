@@ -30,7 +30,6 @@ void resetWindows()
 Form* openWindow(const QString& name)
 {
     setTexts();
-    shared().titleText += lessonSuffix;
     Form* form = forms().show(name);
     if (form) {
         form->activateWindow();

@@ -239,7 +239,7 @@ void D1Window::openedFromMenu()
     tell(startButton(), texts::mode(chosen_, extendedList()));
 }
 
-bool D1Window::extendedList() const { return plusButton_->isHidden(); }
+bool D1Window::extendedList() const { return run_.extendedList(); }
 
 void D1Window::showMode()
 {

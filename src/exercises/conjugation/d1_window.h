@@ -35,6 +35,7 @@ public:
 
 protected:
     void focusEntry(int entry, bool afresh) override;
+    bool runGoesOn() const override { return run_.asking(); }
 
 private:
     // A sub-exercise button and its person (0 for 1a-f).
@@ -58,7 +59,7 @@ private:
     void announceStep(const conjugation::Outcome& outcome, bool answerKeepsFocus);
     void setHeading(const QString& text);
     void speakAnswerBox(TextBox::Heard heard);
-    // The extended verb list is in force (Plus has gone); the choice in force on its button.
+    // The extended verb list is in force, as the run says; the choice in force on its button.
     bool extendedList() const;
     void showMode();
 

@@ -65,7 +65,10 @@ public:
 
     // Mixed mode: the persons are drawn with every item, exactly while 1a-f is the choice.
     bool mixedMode() const { return chosenPerson_ == 0; }
-    bool asking() const { return asking_; } // Next is on
+    // A run goes on: an item waits for its answer, Next is on and Start off.
+    bool asking() const { return asking_; }
+    // The extended verb list is in force: from Plus to the next choice (Plus is hidden so long).
+    bool extendedList() const { return drill_.plusMode(); }
     const ConjugationDrill& drill() const { return drill_; }
 
 private:

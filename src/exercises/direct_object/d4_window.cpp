@@ -210,7 +210,7 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         say(rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString()), nullptr);
     if (outcome.capitalWarning) {
         beep();
-        msgBox(texts::capitalWarning(), MessageStyle::Exclamation, shared().titleText);
+        msgBox(texts::capitalWarning(), MessageStyle::Exclamation, titleText());
     }
     if (outcome.nextDefault == true)
         setDefaultButton(nextButton_);

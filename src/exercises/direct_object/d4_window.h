@@ -32,6 +32,7 @@ public:
 
 protected:
     void focusEntry(int entry, bool afresh) override;
+    bool runGoesOn() const override { return run_.asking(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

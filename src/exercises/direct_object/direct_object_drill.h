@@ -82,7 +82,7 @@ public:
     int solvedCount() const { return solvedCount_; }
     int runLimit() const { return runLimit_; }
     bool asked(int item) const { return askedItems_.test(std::size_t(item)); }
-    bool asking() const { return asking_; } // Next is on: a question is open
+    bool asking() const { return asking_; } // a run goes on: a question is open, Next on, Start off
 
 private:
     // kerdlista ("question list"): every item of the table unasked again, all 24 cues present.

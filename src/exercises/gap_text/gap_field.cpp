@@ -6,42 +6,19 @@
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
 
-#include <map>
-
 namespace zelmo::gap_text {
-namespace {
 
-std::map<QString, GapColors>& palette()
+void toggleGap(TextBox& gap)
 {
-    static std::map<QString, GapColors> schemes;
-    return schemes;
-}
-
-} // namespace
-
-void setGapColors()
-{
-    palette()[QStringLiteral("al")] = {QStringLiteral("&Hbbc0ff"), QStringLiteral("&H0000ff")};
-}
-
-GapColors gapColors(const QString& key)
-{
-    const auto found = palette().find(key);
-    return found == palette().end() ? GapColors{} : found->second;
-}
-
-void toggleGap(TextBox& gap, const QString& key)
-{
-    const GapColors colors = gapColors(key);
     if (gap.locked()) {
         gap.setForeColor(Qt::black);
         gap.setLocked(false);
         gap.setFontSize(12);
-        gap.setBackColor(colorFromHex(colors.editColor));
+        gap.setBackColor(colorFromHex(gapEditColor));
     } else {
         gap.setForeColor(Qt::white);
         gap.setLocked(true);
-        gap.setBackColor(colorFromHex(colors.lockedColor));
+        gap.setBackColor(colorFromHex(gapLockedColor));
     }
 }
 

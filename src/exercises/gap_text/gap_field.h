@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 namespace zelmo {
@@ -13,19 +12,12 @@ class TextBox;
 // The gaps of the two gap texts are open (black on light pink) or locked (white on red).
 namespace zelmo::gap_text {
 
-struct GapColors {
-    QString editColor; // "&H" + blue, green, red in hexadecimal
-    QString lockedColor;
-};
-
-// Fills the shared gap palette; the one scheme has the key "al".
-void setGapColors();
-
-// The palette's colours of a scheme as stored ("&Hbbc0ff", "&H0000ff"); empty before setGapColors.
-GapColors gapColors(const QString& key);
+// The gap palette, as stored: "&H" + blue, green, red in hexadecimal.
+inline const QString gapEditColor = QStringLiteral("&Hbbc0ff");   // an open gap: light pink
+inline const QString gapLockedColor = QStringLiteral("&H0000ff"); // a locked gap: red
 
 // Opens a locked gap (black text, 12 points, the edit colour) or locks an open one (white text,
 // the locked colour, font size unchanged).
-void toggleGap(TextBox& gap, const QString& key);
+void toggleGap(TextBox& gap);
 
 } // namespace zelmo::gap_text

@@ -75,7 +75,7 @@ public:
     bool keyTyped() const { return keyTyped_; }
     bool gapClicked() const { return gapClicked_; }
     int lastGap() const { return lastGap_; }
-    bool running() const { return running_; }
+    bool running() const { return running_; } // a run goes on: Next on, Start off
     bool gapOpen(int index) const;
     // Where a gap stands: waiting for Start, open, or accepted (Waiting for one not in the text).
     GapTextOutcome::Look lookOf(int index) const;

@@ -29,8 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString gapKey = u"al"_s; // "al": the key of the gap palette's one scheme
-
 QFont textFont() { return historicFont(u"Times New Roman"_s, 12); }
 
 QRect placeOf(const TextPlace& place)
@@ -186,7 +184,6 @@ void GapTextWindow::load()
     for (const GapSubject& subject : run_.material().subjects)
         subjectList_->addItem(subject.item);
     subjectList_->setCurrentIndex(run_.material().firstSubject);
-    setGapColors();
     taskLabel_->setText(texts::task(number()));
     // Locked, but in their stored colours and with their stored verbs.
     for (TextBox* gap : gaps_)
@@ -391,16 +388,16 @@ void GapTextWindow::showGap(const GapTextOutcome::GapChange& change)
         switch (*change.look) {
         case GapTextOutcome::Look::Open:
             if (gap.locked())
-                toggleGap(gap, gapKey);
+                toggleGap(gap);
             break;
         case GapTextOutcome::Look::Solved:
             if (!gap.locked())
-                toggleGap(gap, gapKey);
+                toggleGap(gap);
             break;
         case GapTextOutcome::Look::Waiting:
             gap.setLocked(true);
-            toggleGap(gap, gapKey); // opens it in the open colours ...
-            gap.setLocked(true);    // ... which it keeps while locked again
+            toggleGap(gap);      // opens it in the open colours ...
+            gap.setLocked(true); // ... which it keeps while locked again
             break;
         }
     }

@@ -78,6 +78,7 @@ protected:
     void presentFocusMove(const OutcomeCore& step) override;
     AnswerPlace answerPlace() const override;
     void focusEntry(int entry, bool afresh) override;
+    bool runGoesOn() const override { return run_.running(); }
 
 private:
     void orderTabs();

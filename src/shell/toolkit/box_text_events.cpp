@@ -9,6 +9,7 @@
 
 namespace zelmo {
 
+// Qt internal: the private class name QWidgetTextControl; test_text_events fails when it changes.
 // No public API stops these events. This relies on QTextEdit as Qt 6 has it (checked with 6.4):
 // its text control is a child of private class QWidgetTextControl, whose one slot on the
 // document's contentsChange sends the text events. tests/toolkit/test_text_events.cpp fails when
