@@ -19,6 +19,7 @@
 #include <QFocusEvent>
 #include <QShortcut>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace zelmo {
@@ -250,13 +251,20 @@ void ExerciseWindow::showStepMessage(const Message& message) const
 void ExerciseWindow::present(const OutcomeCore& step, const OwnStages& own)
 {
     forgetTold(this);
-    if (own.underMessage)
-        own.underMessage();
-    if (nextBeforeMessage_ && step.nextEnabled)
-        nextButton_->setEnabled(*step.nextEnabled);
-    showStepMessage(step.message);
-    if (own.comingOn)
-        own.comingOn();
+    {
+        // The focus moves below: a box shown before gives the window back without a control
+        // focused on the way.
+        std::optional<FocusMovesAfterBox> movesAfterBox;
+        if (step.focus != Focus::Stay)
+            movesAfterBox.emplace();
+        if (own.underMessage)
+            own.underMessage();
+        if (nextBeforeMessage_ && step.nextEnabled)
+            nextButton_->setEnabled(*step.nextEnabled);
+        showStepMessage(step.message);
+        if (own.comingOn)
+            own.comingOn();
+    }
 
     if (step.phase && *step.phase != Phase::Running) {
         startButton_->setEnabled(true);

@@ -944,7 +944,8 @@ private Q_SLOTS:
     }
 
     // The bridge's line about an application bus of its own, which newer screen readers ask
-    // for and do without, stays off standard error; its other messages still go there.
+    // for and do without, and its line about the one event they listen for that it never sends,
+    // stay off standard error; its other messages still go there.
     void theBridgeWritesNoLineAboutAnOwnBus_data()
     {
         QTest::addColumn<QString>("line");
@@ -953,6 +954,10 @@ private Q_SLOTS:
                                     u"\"GetApplicationBusAddress\" "
                                     u"\"/org/a11y/atspi/accessible/root\""_s
                                  << false;
+        QTest::newRow("window destroyed")
+            << u"Subscription string not handled: \"Window:Destroy:\""_s << false;
+        QTest::newRow("another subscription")
+            << u"Subscription string not handled: \"Window:Create:\""_s << true;
         QTest::newRow("another") << u"AtSpiAdaptor::applicationInterface does not implement "
                                     u"\"GetToolkitName\" \"/org/a11y/atspi/accessible/root\""_s
                                  << true;

@@ -11,6 +11,7 @@
 #include "shell/exercise_table.h"
 #include "shell/fixed_windows.h"
 #include "shell/toolkit/forms.h"
+#include "shell/toolkit/messages.h"
 #include "shell/toolkit/units.h"
 #include "shell/toolkit/window_system.h"
 #include "support/window_test.h"
@@ -20,12 +21,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <set>
 
 using namespace zelmo;
@@ -399,6 +403,57 @@ private Q_SLOTS:
         testing::settle();
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    }
+
+    void noButtonHasTheFocusFromABoxBackToTheAnswer_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key"); // with Alt: the access key of the button that opens a box
+        for (const QString& window : {u"d1"_s, u"d2"_s, u"d3"_s, u"d4"_s}) {
+            QTest::addRow("%s Help", qPrintable(window)) << window << int(Qt::Key_H);
+            QTest::addRow("%s Solution", qPrintable(window))
+                << window << int(window == u"d4" ? Qt::Key_L : Qt::Key_O);
+        }
+    }
+    void noButtonHasTheFocusFromABoxBackToTheAnswer()
+    {
+        // The access key gives its button the focus and opens the real box; once the box has
+        // closed, the focus goes back to the answer and comes to no button on its way, where a
+        // screen reader would read it.
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        Form* exercise = testing::openWindow(window);
+        setMessageService(nullptr);
+        QTest::mouseClick(control<QAbstractButton>(exercise, u"Command1"_s), Qt::LeftButton);
+        testing::settle();
+        QWidget* answer = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QTextEdit*>(answer));
+        QString shown;
+        QList<QPointer<QWidget>> focusedAfterBox;
+        const QMetaObject::Connection follow =
+            connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+                if (!shown.isEmpty() && now && now->window() == exercise)
+                    focusedAfterBox << now;
+            });
+        QTimer answerBox;
+        answerBox.setInterval(50);
+        connect(&answerBox, &QTimer::timeout, this, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        answerBox.start();
+        QTest::keyClick(answer, Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(!shown.isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), answer);
+        testing::settle();
+        disconnect(follow);
+        QCOMPARE(QApplication::focusWidget(), answer);
+        QVERIFY(!focusedAfterBox.isEmpty());
+        for (const QPointer<QWidget>& focused : focusedAfterBox)
+            QVERIFY2(focused && !qobject_cast<QAbstractButton*>(focused.data()),
+                     qPrintable(focused ? focused->objectName() : u"(gone)"_s));
     }
 
 private:

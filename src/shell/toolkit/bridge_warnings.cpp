@@ -16,11 +16,17 @@ QtMessageHandler before = nullptr;
 // (org.a11y.atspi.Application.GetApplicationBusAddress) and use the shared accessibility bus
 // when it has none. Qt's bridge (6.11) has none and warns of the question each time a screen
 // reader connects, although the screen reader goes on over the shared bus as before.
+//
+// Orca 48 and later listen for windows being destroyed (window:destroy), which Qt's bridge (6.8,
+// 6.11) never sends and says once it does not handle; the screen reader learns of a closed
+// window from the children of the application as before.
 bool expected(const QMessageLogContext& context, const QString& message)
 {
-    return context.category && std::strcmp(context.category, "qt.accessibility.atspi") == 0 &&
-           message.contains(QLatin1String("does not implement")) &&
-           message.contains(QLatin1String("\"GetApplicationBusAddress\""));
+    if (!context.category || std::strcmp(context.category, "qt.accessibility.atspi") != 0)
+        return false;
+    return (message.contains(QLatin1String("does not implement")) &&
+            message.contains(QLatin1String("\"GetApplicationBusAddress\""))) ||
+           message == QLatin1String("Subscription string not handled: \"Window:Destroy:\"");
 }
 
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)

@@ -6,6 +6,7 @@
 #include "dispatch.h"
 #include "units.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,6 +14,8 @@
 
 namespace zelmo {
 namespace {
+
+int focusMovesAfterBox = 0;
 
 MessageService*& current()
 {
@@ -57,6 +60,10 @@ void DesktopMessages::message(const QString& caption, const QString& text, Messa
     // that moves the focus after the box moves it between controls of an active window and the
     // got-focus of the control it gives the focus to runs.
     if (owner && owner->isVisible()) {
+        // Where the window moves the focus on, the button that opened the box gives the focus to
+        // the window itself while the window is inactive: nothing is told of that move.
+        if (focusMovesAfterBox > 0 && qobject_cast<QAbstractButton*>(owner->focusWidget()))
+            owner->setFocus();
         owner->activateWindow();
         // Qt 6.5 deprecated the one call that takes the activation at once, for activateWindow()
         // alone, which waits for the window system. While a box blocks its handler, the handler
@@ -68,6 +75,10 @@ void DesktopMessages::message(const QString& caption, const QString& text, Messa
         QT_WARNING_POP
     }
 }
+
+FocusMovesAfterBox::FocusMovesAfterBox() { ++focusMovesAfterBox; }
+
+FocusMovesAfterBox::~FocusMovesAfterBox() { --focusMovesAfterBox; }
 
 void DesktopMessages::beep() { QApplication::beep(); }
 

@@ -28,6 +28,18 @@ MessageService& messages();
 // Replaces the service (nullptr restores the desktop one); the caller keeps ownership.
 void setMessageService(MessageService* service);
 
+// Held by a window that moves the focus itself once the boxes it shows have closed. A box that
+// closes meanwhile gives its window back with the focus on the window itself, not on the button
+// that opened the box, which a screen reader would read on the way; the window's own move goes
+// from there, as from any control of the window, got-focus handlers and all.
+class FocusMovesAfterBox {
+public:
+    FocusMovesAfterBox();
+    ~FocusMovesAfterBox();
+    FocusMovesAfterBox(const FocusMovesAfterBox&) = delete;
+    FocusMovesAfterBox& operator=(const FocusMovesAfterBox&) = delete;
+};
+
 // Shorthands used by the windows.
 void msgBox(const QString& text, MessageStyle style, const QString& caption);
 void beep();
