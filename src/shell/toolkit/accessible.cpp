@@ -359,7 +359,7 @@ private:
             return;
         QAccessibleInterface* current = QAccessible::queryAccessibleInterface(control);
         // A notification is read from its showing, and what drops down from a list is the
-        // list's own.
+        // list's own. Qt internal: the drop-down's private class name (test_qt_class_names).
         if (!current || current->role() == QAccessible::Notification ||
             control->inherits("QComboBoxPrivateContainer"))
             return;
