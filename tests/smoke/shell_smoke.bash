@@ -4,7 +4,8 @@
 # Starts the built program in a private X11 session (Xvfb with openbox) and takes the way a user
 # takes through the shell, checking what the window manager sees: the splash alone first, after
 # about 800 ms the maximised background and the topmost menu with the splash gone, exercise 4
-# opened from the menu and left with its Exit button, the menu back where it stood, and End
+# opened from the menu and left with its Exit button, the menu back where it stood, exercise 2
+# taking the keyboard from the menu with no turn of the background between, and End
 # ending the process with status 0.
 # With --without-session-bus the program starts as a kiosk user's does: no session bus, neither in
 # the environment nor at XDG_RUNTIME_DIR/bus, and a home that cannot be written to (one that does
@@ -202,7 +203,33 @@ expect_states "$menu" "the menu shown again" _NET_WM_STATE_ABOVE
     fail "the menu stood at $menu_place at the start, and comes back at $(window_place "$menu")"
 ok "the menu comes back where it stood at the start, at $menu_place"
 
-# 5. "&End" ends the process with status 0 and takes every window with it.
+# 5. Exercise 2 from the menu, the one window without a frame: the keyboard goes from the menu
+# to it and stays there, never passing through the background on the way.
+gap_title="$menu_title: 2."
+gap_active() {
+    shows "$gap_title" && ! shows "$menu_title" && is_active "${seen[$gap_title]}"
+}
+actives="$x_session_dir/active-windows"
+xprop -root -spy _NET_ACTIVE_WINDOW >"$actives" 2>/dev/null &
+spy_pid=$!
+press alt+2 "$menu" "the menu"
+wait_for 15000 gap_active || fail "after Alt+2 expected \"$gap_title\" active, saw $(seen_titles)"
+gap=${seen[$gap_title]}
+# Whatever the window manager does after the menu has gone it has done once the display has
+# answered a round trip made after the exercise became active.
+xprop -root _NET_ACTIVE_WINDOW >/dev/null
+stop_pid "$spy_pid"
+grep -q "$gap" "$actives" || fail "the spy on the active window saw no exercise 2 ($gap)"
+if grep -q "$background" "$actives"; then
+    fail "the background became active on the way to exercise 2: $(tr '\n' ' ' <"$actives")"
+fi
+ok "Alt+2 gave the keyboard to exercise 2 without the background between"
+menu_instead_of_gaps() { shows "$menu_title" && ! shows "$gap_title"; }
+press alt+e "$gap" "exercise 2"
+wait_for 15000 menu_instead_of_gaps || fail "after Alt+E in exercise 2 expected the menu again"
+menu=${seen[$menu_title]}
+
+# 6. "&End" ends the process with status 0 and takes every window with it.
 press alt+e "$menu" "the menu"
 poll_until 20000 process_gone "$zelmo_pid" || fail "the program still runs 20 s after Alt+E (End)"
 wait "$zelmo_pid"

@@ -13,7 +13,9 @@
 #include <QImage>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 
@@ -37,6 +39,12 @@ int borderWidth(Form::Border border)
 constexpr int storedCaptionHeight = 18;
 constexpr int storedMenuHeight = 19;
 constexpr int controlMargin = 8; // room kept beyond the right and bottom edges of the controls
+
+QPointer<Form>& lastActive()
+{
+    static QPointer<Form> form;
+    return form;
+}
 
 // The frame the window manager put around a window of each kind of border, once one was shown:
 // the frame the next window of that kind will get.
@@ -140,7 +148,8 @@ void Form::showWindow()
             show();
     }
     raise();
-    activateWindow();
+    if (takesFocus(this))
+        activateWindow();
     // A window that comes up while a message box is open stays behind the box, which keeps the
     // keyboard until it is answered.
     if (QWidget* box = QApplication::activeModalWidget(); box && box != this) {
@@ -166,6 +175,8 @@ bool Form::event(QEvent* event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
+        if (takesFocus(this))
+            lastActive() = this;
         noteFrame();
         break;
     default:
@@ -293,6 +304,27 @@ private:
 void afterFirstPaint(Form* window, std::function<void()> work)
 {
     new FirstPaintWatch(window, std::move(work));
+}
+
+bool takesFocus(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return !(handle ? handle->flags() : window->windowFlags())
+                .testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+QWidget* windowInFront()
+{
+    if (QWidget* box = QApplication::activeModalWidget())
+        return box;
+    if (Form* last = lastActive(); last && last->isVisible() && !last->unloading())
+        return last;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<Form*>(window);
+        if (form && form->isVisible() && !form->unloading() && takesFocus(form))
+            return form;
+    }
+    return nullptr;
 }
 
 Form* formOf(const QWidget* widget)

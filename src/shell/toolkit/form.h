@@ -98,6 +98,13 @@ void centerForm(Form* window);
 // gone to the screen; not at all if the window is unloaded before.
 void afterFirstPaint(Form* window, std::function<void()> work);
 
+// Whether the window ever takes the keyboard focus (WindowSystem::passFocusOn).
+bool takesFocus(const QWidget* window);
+
+// Where the keyboard belongs among the program's windows shown: an open message box, or else the
+// window that was active last, or else any window shown that takes the focus; null if none.
+QWidget* windowInFront();
+
 // The window a control sits in, if it is one of the program's windows.
 Form* formOf(const QWidget* widget);
 

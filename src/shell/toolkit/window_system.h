@@ -64,6 +64,12 @@ public:
     // Frames for an animated picture on `host`, or null where the window system cannot show them.
     virtual std::unique_ptr<WindowSystemFrames> framesFor(QWidget* host) = 0;
 
+    // Keeps the keyboard focus off a window that is never a place to type into: when the window
+    // manager offers it the focus (as it does when the window that had the focus goes), the
+    // window that `instead` names is activated in its place; while that names none, the window
+    // takes the focus itself. Nothing changes where the window system offers no focus.
+    virtual void passFocusOn(QWidget* window, std::function<QWidget*()> instead) = 0;
+
 protected:
     void sightChanged(QWidget* window) const;
 

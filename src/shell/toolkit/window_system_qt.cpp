@@ -14,6 +14,7 @@ public:
     void watchSight(QWidget*) override {}
     bool paintFlat(QWidget*, const QColor&) override { return false; }
     std::unique_ptr<WindowSystemFrames> framesFor(QWidget*) override { return nullptr; }
+    void passFocusOn(QWidget*, std::function<QWidget*()>) override {}
 };
 
 } // namespace

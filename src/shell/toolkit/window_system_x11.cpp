@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window_system_platforms.h"
+#include "window_system_x11_focus.h"
 #include "window_system_x11_p.h"
 #include "window_system_x11_sight.h"
 
@@ -11,8 +12,8 @@
 
 // The window system on X11, talking to the server through Qt's own xcb connection for what Qt
 // does not offer: which windows are out of sight (window_system_x11_sight.cpp), a window filled
-// by its background pixel, and animation frames kept as pixmaps on the server
-// (window_system_x11_frames.cpp).
+// by its background pixel, animation frames kept as pixmaps on the server
+// (window_system_x11_frames.cpp), and windows that pass the focus on (window_system_x11_focus.cpp).
 namespace zelmo {
 namespace x11 {
 
@@ -59,6 +60,7 @@ public:
     explicit X11WindowSystem(xcb_connection_t* connection)
         : connection_(connection)
         , sight_(connection, [this](QWidget* window) { sightChanged(window); })
+        , focus_(connection)
     {
     }
 
@@ -69,10 +71,15 @@ public:
     {
         return serverFrames(connection_, host);
     }
+    void passFocusOn(QWidget* window, std::function<QWidget*()> instead) override
+    {
+        focus_.add(window, std::move(instead));
+    }
 
 private:
     xcb_connection_t* connection_;
     SightWatch sight_;
+    FocusPassing focus_;
 };
 
 bool X11WindowSystem::paintFlat(QWidget* window, const QColor& color)
