@@ -445,7 +445,7 @@ public:
     explicit Teller(QWidget* control)
         : QObject(control)
         , control_(control)
-        , own_(control->accessibleDescription())
+        , own_(spokenDescription(control))
     {
         setObjectName(QLatin1String(name));
         timer_.setSingleShot(true);
@@ -464,16 +464,16 @@ public:
     void tell(const QString& text)
     {
         if (!timer_.isActive())
-            own_ = control_->accessibleDescription();
-        control_->setAccessibleDescription(text);
+            own_ = spokenDescription(control_);
+        setSpokenDescription(control_, text);
         timer_.start();
     }
 
-    void describe(const QString& description)
+    void describe(const QString& description, DescriptionHeard heard)
     {
         own_ = description;
-        if (!timer_.isActive() && control_->accessibleDescription() != description)
-            control_->setAccessibleDescription(description);
+        if (!timer_.isActive() && spokenDescription(control_) != description)
+            setSpokenDescription(control_, description, heard);
     }
 
     static constexpr char name[] = "zelmoTeller";
@@ -481,8 +481,8 @@ public:
     void finish()
     {
         timer_.stop();
-        if (control_->accessibleDescription() != own_)
-            control_->setAccessibleDescription(own_);
+        if (spokenDescription(control_) != own_)
+            setSpokenDescription(control_, own_);
     }
 
     QWidget* control_;
@@ -540,9 +540,9 @@ void announce(QWidget* window, const QString& text)
 
 void tell(QWidget* control, const QString& text) { Teller::of(control)->tell(text); }
 
-void describe(QWidget* control, const QString& description)
+void describe(QWidget* control, const QString& description, DescriptionHeard heard)
 {
-    Teller::of(control)->describe(description);
+    Teller::of(control)->describe(description, heard);
 }
 
 void readAgain(QWidget* control)

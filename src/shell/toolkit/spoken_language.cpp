@@ -3,6 +3,8 @@
 
 #include "spoken_language.h"
 
+#include "spoken_description.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
 #include <QScrollBar>
@@ -63,6 +65,8 @@ public:
     {
         if (kind == QAccessible::Value)
             return box()->toPlainText();
+        if (kind == QAccessible::Description)
+            return spokenDescription(box());
         return WidgetInterface::text(kind);
     }
     void setText(QAccessible::Text kind, const QString& text) override
