@@ -663,8 +663,8 @@ private Q_SLOTS:
             heard.events.begin(), heard.events.end(),
             [right](const SpokenEvents::Event& event) { return event.source == right; });
         QCOMPARE(counted->name, u"Helyes: 1"_s);
-        // The answer box, which keeps the focus, has the counters as its description.
-        QVERIFY(heard.sent(QAccessible::DescriptionChanged, control(d1, u"Text1"_s)));
+        // The answer box, which keeps the focus, has the counters as its description (told once
+        // the focus has left it: countersAreHeardOnceInWords).
         QCOMPARE(QAccessible::queryAccessibleInterface(control(d1, u"Text1"_s))
                      ->text(QAccessible::Description),
                  u"Helyes: 1"_s);
@@ -691,6 +691,44 @@ private Q_SLOTS:
         settle();
         QVERIFY(heard.sent(QAccessible::ObjectHide, legend));
         QCOMPARE(announcements(heard), QStringList{legendHidden()});
+    }
+
+    // The counters a right answer changes are heard once, in the announcement: the answer box,
+    // which keeps the focus and has them as its description, tells the new description only once
+    // the focus has left it (a screen reader reads the focused box's new description aloud).
+    void countersAreHeardOnceInWords()
+    {
+        Form* d1 = openWindow(u"d1"_s);
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command9"_s), Qt::LeftButton); // Plus
+        settle();
+        QTest::mouseClick(control<QAbstractButton>(d1, u"Command1"_s), Qt::LeftButton);
+        settle();
+        QWidget* answerBox = control(d1, u"Text1"_s);
+        SpokenEvents heard;
+        answerWith(rightAnswer(d1));
+        QVERIFY(answerBox->hasFocus());
+        const QString counted = u"Helyes: 1"_s;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(answerBox);
+        QCOMPARE(spoken->text(QAccessible::Description), counted);
+        const QStringList said = announcements(heard);
+        // Said once, in the step's words (typed letters may be said before them).
+        const QString words = QString(counted).remove(u':');
+        QVERIFY2(std::count_if(said.begin(), said.end(),
+                               [&](const QString& one) { return one.contains(words); }) == 1,
+                 qPrintable(said.join(u" | "_s)));
+        QVERIFY2(!heard.sent(QAccessible::DescriptionChanged, answerBox),
+                 "the focused answer box told the counters besides the announcement");
+        heard.clear();
+        QTest::keyClick(answerBox, Qt::Key_Tab);
+        settle();
+        QVERIFY(!answerBox->hasFocus());
+        const auto told = std::count_if(heard.events.begin(), heard.events.end(),
+                                        [answerBox](const SpokenEvents::Event& event) {
+                                            return event.type == QAccessible::DescriptionChanged &&
+                                                   event.source == answerBox;
+                                        });
+        QCOMPARE(told, 1);
+        QCOMPARE(spoken->text(QAccessible::Description), counted);
     }
 
     void captionsThatChangeAreAnnounced()

@@ -267,7 +267,9 @@ void D1Window::speakAnswerBox(TextBox::Heard heard)
     for (QLabel* counter : {rightCount_, errorCount_})
         if (!counter->isHidden() && !counter->text().isEmpty())
             counts << QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name);
-    describe(answerBox_, texts::counters(counts));
+    describe(answerBox_, texts::counters(counts),
+             heard == TextBox::Heard::InWindowsWords ? DescriptionHeard::InWindowsWords
+                                                     : DescriptionHeard::AsChange);
 }
 
 void D1Window::focusEntry(int, bool afresh)

@@ -10,6 +10,7 @@
 #include "shell/shared.h"
 #include "shell/toolkit/accessible.h"
 #include "shell/toolkit/controls.h"
+#include "shell/toolkit/spoken_description.h"
 #include "shell/toolkit/spoken_language.h"
 #include "shell/toolkit/textbox.h"
 #include "shell/toolkit/units.h"
@@ -264,7 +265,7 @@ void GapTextWindow::presentStep(const GapTextOutcome& step, QString words)
                            // The same words again where the focus already heard them (a
                            // choice the list reports twice) are not news.
                            if (destination && destination == QApplication::focusWidget() &&
-                               destination->accessibleDescription() == words)
+                               spokenDescription(destination) == words)
                                heardWith = destination;
                            // A gap accepted while it keeps the focus is read again, now read
                            // only and right, with the step's words.

@@ -5,6 +5,7 @@
 
 #include "bridge_warnings.h"
 #include "dispatch.h"
+#include "shown_controls.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -322,69 +323,6 @@ void respeak(QObject* control)
     }
 }
 
-// A control is spoken through a new node, which a screen reader asks afresh: one it has read
-// before keeps, at the reader, the states it had then.
-void renewNode(QWidget* control)
-{
-    QAccessibleInterface* current = QAccessible::queryAccessibleInterface(control);
-    if (!current)
-        return;
-    QAccessibleEvent gone(control, QAccessible::ObjectDestroyed);
-    QAccessible::updateAccessibility(&gone);
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-    QAccessibleEvent made(control, QAccessible::ObjectCreated);
-    QAccessible::updateAccessibility(&made);
-}
-
-// A screen reader keeps what it has asked of a control, and learns of its showing but not of
-// its becoming visible: a control it saw hidden (in a window not yet shown, or hidden until a
-// step shows it) stays invisible to a review of the window. A control shown in a window is
-// therefore spoken through a new interface, which the reader asks afresh.
-class ShownControls final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType())
-            renew(static_cast<QWidget*>(watched));
-        return false;
-    }
-
-private:
-    static void renew(QWidget* control)
-    {
-        if (control->isWindow() || !control->parentWidget())
-            return;
-        QAccessibleInterface* current = QAccessible::queryAccessibleInterface(control);
-        // A notification is read from its showing, and what drops down from a list is the
-        // list's own. Qt internal: the drop-down's private class name (test_qt_class_names).
-        if (!current || current->role() == QAccessible::Notification ||
-            control->inherits("QComboBoxPrivateContainer"))
-            return;
-        renewNode(control);
-    }
-};
-
-// The watch on shown controls looks at every event of the application: it runs only while a
-// screen reader listens.
-class ShownControlsWhileHeard final : public QAccessible::ActivationObserver {
-public:
-    void accessibilityActiveChanged(bool active) override
-    {
-        if (active && !watch_) {
-            watch_ = new ShownControls(qApp);
-            qApp->installEventFilter(watch_);
-        } else if (!active && watch_) {
-            delete watch_;
-        }
-    }
-
-private:
-    QPointer<ShownControls> watch_;
-};
-
 } // namespace
 
 void useSpokenNames()
@@ -392,9 +330,7 @@ void useSpokenNames()
     static const bool installed = [] {
         QAccessible::installFactory(spokenControlFactory);
         quietenExpectedBridgeWarnings();
-        static ShownControlsWhileHeard watch;
-        QAccessible::installActivationObserver(&watch);
-        watch.accessibilityActiveChanged(QAccessible::isActive());
+        watchShownControls();
         return true;
     }();
     (void)installed;
@@ -445,7 +381,7 @@ public:
     explicit Teller(QWidget* control)
         : QObject(control)
         , control_(control)
-        , own_(control->accessibleDescription())
+        , own_(spokenDescription(control))
     {
         setObjectName(QLatin1String(name));
         timer_.setSingleShot(true);
@@ -464,16 +400,16 @@ public:
     void tell(const QString& text)
     {
         if (!timer_.isActive())
-            own_ = control_->accessibleDescription();
-        control_->setAccessibleDescription(text);
+            own_ = spokenDescription(control_);
+        setSpokenDescription(control_, text);
         timer_.start();
     }
 
-    void describe(const QString& description)
+    void describe(const QString& description, DescriptionHeard heard)
     {
         own_ = description;
-        if (!timer_.isActive() && control_->accessibleDescription() != description)
-            control_->setAccessibleDescription(description);
+        if (!timer_.isActive() && spokenDescription(control_) != description)
+            setSpokenDescription(control_, description, heard);
     }
 
     static constexpr char name[] = "zelmoTeller";
@@ -481,8 +417,8 @@ public:
     void finish()
     {
         timer_.stop();
-        if (control_->accessibleDescription() != own_)
-            control_->setAccessibleDescription(own_);
+        if (spokenDescription(control_) != own_)
+            setSpokenDescription(control_, own_);
     }
 
     QWidget* control_;
@@ -540,9 +476,9 @@ void announce(QWidget* window, const QString& text)
 
 void tell(QWidget* control, const QString& text) { Teller::of(control)->tell(text); }
 
-void describe(QWidget* control, const QString& description)
+void describe(QWidget* control, const QString& description, DescriptionHeard heard)
 {
-    Teller::of(control)->describe(description);
+    Teller::of(control)->describe(description, heard);
 }
 
 void readAgain(QWidget* control)

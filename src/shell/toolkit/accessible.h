@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "spoken_description.h"
+
 #include <QAccessible>
 
 class QAction;
@@ -58,8 +60,10 @@ void readAgain(QWidget* control);
 void forgetTold(QWidget* window);
 
 // The description `control` has of its own (what it stands for now besides its name); while it
-// tells something, its own description comes back after that.
-void describe(QWidget* control, const QString& description);
+// tells something, its own description comes back after that. A text box heard from the window's
+// words tells the change once the focus has left it (setSpokenDescription).
+void describe(QWidget* control, const QString& description,
+              DescriptionHeard heard = DescriptionHeard::AsChange);
 inline constexpr int announcementShownMs = 2000;
 
 // A control that tells a screen reader itself what it is (a picture box, spoken by the meaning

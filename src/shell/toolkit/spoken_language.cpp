@@ -3,6 +3,8 @@
 
 #include "spoken_language.h"
 
+#include "spoken_description.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
 #include <QScrollBar>
@@ -63,6 +65,8 @@ public:
     {
         if (kind == QAccessible::Value)
             return box()->toPlainText();
+        if (kind == QAccessible::Description)
+            return spokenDescription(box());
         return WidgetInterface::text(kind);
     }
     void setText(QAccessible::Text kind, const QString& text) override
@@ -83,8 +87,7 @@ public:
         }
         *startOffset = 0;
         *endOffset = count;
-        return QStringLiteral("language:") + box()->property(languageProperty).toString() +
-               QLatin1Char(';');
+        return QStringLiteral("language:") + language() + QLatin1Char(';');
     }
 
     QString text(int startOffset, int endOffset) const override
@@ -213,6 +216,12 @@ public:
     }
 
 private:
+    // The language the box is told its text is in, or else the one of its locale.
+    QString language() const
+    {
+        const QVariant told = box()->property(languageProperty);
+        return told.isValid() ? told.toString() : spokenLanguageCode(box()->locale().language());
+    }
     QString plainText() const { return box()->document()->toPlainText(); }
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
     QTextCursor range(int startOffset, int endOffset) const
@@ -239,31 +248,31 @@ private:
     }
 };
 
+// Every text box is spoken so from the first question, in its locale's language until it is
+// told another: a node a screen reader has met never gives way to another.
 QAccessibleInterface* textInLanguageFactory(const QString&, QObject* object)
 {
     auto* box = qobject_cast<QTextEdit*>(object);
-    if (!box || !box->property(languageProperty).isValid())
-        return nullptr;
-    return new TextInLanguage(box);
+    return box ? new TextInLanguage(box) : nullptr;
 }
 
 } // namespace
 
 QString spokenLanguageCode(QLocale::Language language) { return QLocale::languageToCode(language); }
 
-void speakTextIn(QTextEdit* box, QLocale::Language language)
+void speakTextBoxes()
 {
     static const bool installed = [] {
         QAccessible::installFactory(textInLanguageFactory);
         return true;
     }();
     (void)installed;
-    const bool told = box->property(languageProperty).isValid();
+}
+
+void speakTextIn(QTextEdit* box, QLocale::Language language)
+{
+    speakTextBoxes();
     box->setProperty(languageProperty, spokenLanguageCode(language));
-    // An interface Qt made for the box before gives way to one that tells the language.
-    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(box);
-        current && !told && !dynamic_cast<TextInLanguage*>(current))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
 }
 
 void speakWhollyIn(QWidget* control, QLocale::Language language)

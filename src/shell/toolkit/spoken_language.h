@@ -19,6 +19,10 @@ namespace zelmo {
 // The language the exercise material is in, whatever language the interface speaks.
 inline constexpr QLocale::Language materialLanguage = QLocale::Hungarian;
 
+// Every text box is spoken with the language of its text. Installed once; a text box calls it
+// before it is built.
+void speakTextBoxes();
+
 // The text of `box` is in `language`: every run of it says so to a screen reader. Its name and
 // description stay in the language of its locale.
 void speakTextIn(QTextEdit* box, QLocale::Language language);

@@ -11,6 +11,7 @@
 #include "line_scroll.h"
 #include "messages.h"
 #include "pasted_text.h"
+#include "spoken_language.h"
 #include "text_keys.h"
 
 #include <QAccessible>
@@ -62,8 +63,9 @@ void TextBox::updateWrapMode()
         setWordWrapMode(mode);
 }
 
+// A screen reader may ask of the box while Qt builds it: it is spoken as a text box from then on.
 TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font)
-    : QTextEdit(parent)
+    : QTextEdit((speakTextBoxes(), parent))
 {
     setObjectName(name);
     setGeometry(geometry);
