@@ -15,8 +15,8 @@ class QtClassNamesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The watch on shown controls (toolkit/shown_controls.cpp) leaves what drops down from a list to
-    // the list's own interfaces; it knows the drop-down by the class of Qt's private container.
+    // The watch on shown controls (toolkit/shown_controls.cpp) leaves what drops down from a list
+    // to the list's own interfaces; it knows the drop-down by the class of Qt's private container.
     void aListDropsDownInQtsPrivateContainer()
     {
         QWidget window;
