@@ -737,16 +737,16 @@ private Q_SLOTS:
         QTest::newRow("Start") << QStringList{} << u"start"_s
                                << QStringList{u"focus: Answer for "_s + first}
                                << u"Answer for "_s + first;
-        // The access key takes the focus to Start, which gives it straight back: a screen reader
-        // that still stands in the answer box does not read it again, so the item is announced.
+        // The access key takes the focus to Start, which gives it to the answer box: a screen
+        // reader hears the box arrive with the item in its name, and the item once.
         QTest::newRow("Start by its access key in the answer box")
             << QStringList{u"into the answer"_s} << u"alt+s"_s
-            << QStringList{first, u"focus: Answer for "_s + first} << u"Answer for "_s + first;
+            << QStringList{u"focus: Answer for "_s + first} << u"Answer for "_s + first;
         // Solution's access key, with no question open, leaves the focus on Solution: the answer
-        // box was still left by a key, and the item is announced as well.
+        // box is entered from there, and the item is heard with it once as well.
         QTest::newRow("Start by its access key after Solution's from the answer box")
             << QStringList{u"into the answer"_s, u"alt+l"_s} << u"alt+s"_s
-            << QStringList{first, u"focus: Answer for "_s + first} << u"Answer for "_s + first;
+            << QStringList{u"focus: Answer for "_s + first} << u"Answer for "_s + first;
         QTest::newRow("right") << QStringList{u"start"_s} << u"answer azt a l'nyt"_s
                                << QStringList{u"Right, azt a lányt. Next, "_s + second}
                                << u"Answer for "_s + second;

@@ -235,19 +235,18 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         cueLabel_->setText(item.cue.toString());
         beginningBox_->setText(item.start.toString());
         endingBox_->setText(texts::shownEnding(item, outcome.sentence->firstOfRun));
-        // Where the focus does not go anew into the answer box, the item is announced: after a
-        // right answer, with the answer; after Start pressed by its access key from the box,
-        // which hands the focus straight back, so that a screen reader hears neither move.
-        const bool announced =
-            outcome.transcribed ? !rightBeforeBox : startReachedByKeyFrom(answerBox_);
+        // After a right answer the focus stays in the answer box: the item is announced with
+        // the answer. Start, by a click or by its access key, takes the focus and gives it to
+        // the answer box, whose name says the item as the focus arrives.
+        const bool announced = outcome.transcribed && !rightBeforeBox;
         answerBox_->setSpokenName(answerNameFor(texts::spokenItem(item)),
                                   announced ? TextBox::Heard::InWindowsWords
                                             : TextBox::Heard::AsChange);
-        if (outcome.transcribed && !rightBeforeBox)
+        if (announced)
             say(nextSpoken(texts::spokenItem(item)), nullptr,
                 {rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString())});
         else if (!outcome.transcribed)
-            say(texts::spokenItem(item), startReachedByKeyFrom(answerBox_) ? nullptr : answerBox_);
+            say(texts::spokenItem(item), answerBox_);
     }
     if (outcome.sentenceCleared) {
         cueLabel_->setText(QString());
