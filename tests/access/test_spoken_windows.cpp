@@ -737,11 +737,11 @@ private Q_SLOTS:
         QTest::newRow("Start") << QStringList{} << u"start"_s
                                << QStringList{u"focus: Answer for "_s + first}
                                << u"Answer for "_s + first;
-        // The access key takes the focus to Start, which gives it to the answer box: a screen
-        // reader hears the box arrive with the item in its name, and the item once.
+        // The access key presses Start where the focus is: the answer box keeps it, and the item
+        // is announced, once, with no move of the focus besides.
         QTest::newRow("Start by its access key in the answer box")
-            << QStringList{u"into the answer"_s} << u"alt+s"_s
-            << QStringList{u"focus: Answer for "_s + first} << u"Answer for "_s + first;
+            << QStringList{u"into the answer"_s} << u"alt+s"_s << QStringList{first}
+            << u"Answer for "_s + first;
         // Solution's access key, with no question open, leaves the focus on Solution: the answer
         // box is entered from there, and the item is heard with it once as well.
         QTest::newRow("Start by its access key after Solution's from the answer box")
