@@ -520,20 +520,46 @@ private Q_SLOTS:
     // menu stays.
     void theAboutBoxClosesAsABoxDoes_data()
     {
+        QTest::addColumn<bool>("byMenuKeys"); // opened with Alt+H and Return, not by the item
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("Enter on OK") << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow("OK by its access key") << int(Qt::Key_O) << int(Qt::AltModifier);
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Enter on OK") << false << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("OK by its access key") << false << int(Qt::Key_O) << int(Qt::AltModifier);
+        QTest::newRow("Escape") << false << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        // Chosen from the menu with the keys, the box is the first control the focus is reported
+        // at: the menu window's button the menu came from is not heard before it.
+        QTest::newRow("opened by Alt+H, Return; Enter on OK")
+            << true << int(Qt::Key_Return) << int(Qt::NoModifier);
     }
     void theAboutBoxClosesAsABoxDoes()
     {
+        QFETCH(bool, byMenuKeys);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         shared().splashDone = true;
         Form* menu = openWindow(menuWindow);
-        menu->findChild<QAction*>(u"mnuabout"_s)->trigger();
-        settle();
+        if (byMenuKeys) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+            settle();
+            QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY(popup);
+            SpokenEvents spoken;
+            QTest::keyClick(popup, Qt::Key_Return);
+            settle();
+            QStringList focusedBefore;
+            for (const SpokenEvents::Event& event : spoken.events) {
+                const auto* widget = qobject_cast<const QWidget*>(event.source.data());
+                if (event.type != QAccessible::Focus || !widget)
+                    continue;
+                if (widget->window() != menu)
+                    break;
+                focusedBefore << widget->objectName();
+            }
+            QCOMPARE(focusedBefore, QStringList());
+        } else {
+            menu->findChild<QAction*>(u"mnuabout"_s)->trigger();
+            settle();
+        }
         Form* about = forms().find(aboutWindow);
         QVERIFY(about && about->isVisible());
         QCOMPARE(QApplication::focusWidget(), control(about, u"Command1"_s));
