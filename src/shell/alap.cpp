@@ -75,6 +75,9 @@ Alap::Alap()
                               //: Item of the Help menu: shows the about box. Keep an access key
                               //: (&), not on g, j, p, q or y.
                               tr("&About..."));
+    // The about box takes the focus: chosen from the menu, the item does not give it back to
+    // the menu window's control on the way.
+    leaveFocusToOpenedWindow(aboutItem_);
     onClick(aboutItem_, [this] { openAbout(); });
 }
 

@@ -24,23 +24,20 @@
 
 namespace zelmo {
 
-// Why the focus last left a control and why it last came to one: the reasons come only with the
-// focus events, which the application sends just before it reports the move. Only the moves of
-// one window count, so only the focus events of its own controls are looked at, not every event
-// of the application: the window and each control in it, those added later too, are followed.
+// Why the focus last came to a control: the reason comes only with the focus events, which the
+// application sends just before it reports the move. Only the moves of one window count, so only
+// the focus events of its own controls are looked at, not every event of the application: the
+// window and each control in it, those added later too, are followed.
 class ExerciseWindow::FocusReasons : public QObject {
 public:
     explicit FocusReasons(QWidget* window) { follow(window); }
 
-    // Whether the move being reported left `old` and came to `now` by an access key; each move
-    // is asked once.
-    std::pair<bool, bool> takeByKey(const QWidget* old, const QWidget* now)
+    // Whether the move being reported came to `now` by an access key; each move is asked once.
+    bool takeCameByKey(const QWidget* now)
     {
-        const bool left = old && out_.control == old && out_.byKey;
         const bool came = now && in_.control == now && in_.byKey;
-        out_ = {};
         in_ = {};
-        return {left, came};
+        return came;
     }
 
 protected:
@@ -49,11 +46,8 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::ChildAdded) {
             follow(static_cast<QChildEvent*>(event)->child());
-        } else if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
-                   watched->isWidgetType()) {
-            const bool byKey =
-                static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason;
-            (type == QEvent::FocusIn ? in_ : out_) = {watched, byKey};
+        } else if (type == QEvent::FocusIn && watched->isWidgetType()) {
+            in_ = {watched, static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason};
         }
         return false;
     }
@@ -72,7 +66,6 @@ private:
         QPointer<QObject> control;
         bool byKey = false;
     };
-    Reason out_;
     Reason in_;
 };
 
@@ -150,17 +143,9 @@ ExerciseWindow::~ExerciseWindow() { disconnect(focusFollower_); }
 
 void ExerciseWindow::followFocus(QWidget* old, QWidget* now)
 {
-    const auto [leftByKey, cameByKey] = focusReasons_->takeByKey(old, now);
-    if (old && old->window() == this) {
-        std::erase(leftByKey_, old);
-        if (leftByKey)
-            leftByKey_.emplace_back(old);
-    }
-    if (now && now == startButton_) {
+    const bool cameByKey = focusReasons_->takeCameByKey(now);
+    if (now && now == startButton_)
         startTakenFrom_ = cameByKey ? old : nullptr;
-        leftByKeyForStart_ = cameByKey ? leftByKey_ : std::vector<QPointer<QWidget>>{};
-        leftByKey_.clear();
-    }
     if (now && now->window() == this && !(cameByKey && holds(pressedOnly_, now)))
         heardFocus_ = now;
 }
@@ -173,11 +158,6 @@ void ExerciseWindow::setPressedOnlyByKey(std::vector<QWidget*> pressedOnly)
 }
 
 QWidget* ExerciseWindow::takeStartTakenFrom() { return std::exchange(startTakenFrom_, nullptr); }
-
-bool ExerciseWindow::startReachedByKeyFrom(const QWidget* control) const
-{
-    return holds(leftByKeyForStart_, control);
-}
 
 void ExerciseWindow::say(const QString& words, const QWidget* heardWith, const QStringList& news)
 {

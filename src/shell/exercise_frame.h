@@ -161,9 +161,6 @@ protected:
 
     // The control Start took the focus from by its access key, once: asking forgets it.
     QWidget* takeStartTakenFrom();
-    // Start had the focus last by its access key, and before that the focus had last left
-    // `control` by an access key, after Start's arrival before.
-    bool startReachedByKeyFrom(const QWidget* control) const;
 
     // Fonts of the buttons: 9.75 point for the text buttons, 13.5 for the numbered ones.
     static QFont buttonFont();
@@ -206,16 +203,12 @@ private:
     QLabel* legend_;
     QString legendWords_; // the legend as a screen reader says it
 
-    // The focus as a screen reader follows it, and how it last reached Start.
+    // The focus as a screen reader follows it, and where Start last took it from by its key.
     std::unique_ptr<FocusReasons> focusReasons_;
     QMetaObject::Connection focusFollower_;
     QPointer<QWidget> heardFocus_;
     std::vector<QPointer<QWidget>> pressedOnly_;
     QPointer<QWidget> startTakenFrom_;
-    // The controls the focus last left by an access key since Start last had it, and those of
-    // them as Start last got the focus by its access key.
-    std::vector<QPointer<QWidget>> leftByKey_;
-    std::vector<QPointer<QWidget>> leftByKeyForStart_;
 };
 
 } // namespace zelmo

@@ -520,20 +520,46 @@ private Q_SLOTS:
     // menu stays.
     void theAboutBoxClosesAsABoxDoes_data()
     {
+        QTest::addColumn<bool>("byMenuKeys"); // opened with Alt+H and Return, not by the item
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("Enter on OK") << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow("OK by its access key") << int(Qt::Key_O) << int(Qt::AltModifier);
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Enter on OK") << false << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("OK by its access key") << false << int(Qt::Key_O) << int(Qt::AltModifier);
+        QTest::newRow("Escape") << false << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        // Chosen from the menu with the keys, the box is the first control the focus is reported
+        // at: the menu window's button the menu came from is not heard before it.
+        QTest::newRow("opened by Alt+H, Return; Enter on OK")
+            << true << int(Qt::Key_Return) << int(Qt::NoModifier);
     }
     void theAboutBoxClosesAsABoxDoes()
     {
+        QFETCH(bool, byMenuKeys);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         shared().splashDone = true;
         Form* menu = openWindow(menuWindow);
-        menu->findChild<QAction*>(u"mnuabout"_s)->trigger();
-        settle();
+        if (byMenuKeys) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+            settle();
+            QWidget* popup = QApplication::activePopupWidget();
+            QVERIFY(popup);
+            SpokenEvents spoken;
+            QTest::keyClick(popup, Qt::Key_Return);
+            settle();
+            QStringList focusedBefore;
+            for (const SpokenEvents::Event& event : spoken.events) {
+                const auto* widget = qobject_cast<const QWidget*>(event.source.data());
+                if (event.type != QAccessible::Focus || !widget)
+                    continue;
+                if (widget->window() != menu)
+                    break;
+                focusedBefore << widget->objectName();
+            }
+            QCOMPARE(focusedBefore, QStringList());
+        } else {
+            menu->findChild<QAction*>(u"mnuabout"_s)->trigger();
+            settle();
+        }
         Form* about = forms().find(aboutWindow);
         QVERIFY(about && about->isVisible());
         QCOMPARE(QApplication::focusWidget(), control(about, u"Command1"_s));
@@ -775,16 +801,16 @@ private Q_SLOTS:
         QTest::newRow("Start") << QStringList{} << u"start"_s
                                << QStringList{u"focus: Answer for "_s + first}
                                << u"Answer for "_s + first;
-        // The access key takes the focus to Start, which gives it straight back: a screen reader
-        // that still stands in the answer box does not read it again, so the item is announced.
+        // The access key presses Start where the focus is: the answer box keeps it, and the item
+        // is announced, once, with no move of the focus besides.
         QTest::newRow("Start by its access key in the answer box")
-            << QStringList{u"into the answer"_s} << u"alt+s"_s
-            << QStringList{first, u"focus: Answer for "_s + first} << u"Answer for "_s + first;
+            << QStringList{u"into the answer"_s} << u"alt+s"_s << QStringList{first}
+            << u"Answer for "_s + first;
         // Solution's access key, with no question open, leaves the focus on Solution: the answer
-        // box was still left by a key, and the item is announced as well.
+        // box is entered from there, and the item is heard with it once as well.
         QTest::newRow("Start by its access key after Solution's from the answer box")
             << QStringList{u"into the answer"_s, u"alt+l"_s} << u"alt+s"_s
-            << QStringList{first, u"focus: Answer for "_s + first} << u"Answer for "_s + first;
+            << QStringList{u"focus: Answer for "_s + first} << u"Answer for "_s + first;
         QTest::newRow("right") << QStringList{u"start"_s} << u"answer azt a l'nyt"_s
                                << QStringList{u"Right, azt a lányt. Next, "_s + second}
                                << u"Answer for "_s + second;

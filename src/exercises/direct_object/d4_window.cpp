@@ -138,6 +138,10 @@ void D4Window::buildControls()
     plusButton_ = makeButton(area, QStringLiteral("Plus"), plusCaption(),
                              twips(8160, 4920, 975, 495), formFont);
 
+    // It puts the focus into the answer box, and the box or its words say the sentence: its
+    // access key leaves the focus where it is, so that the focus does not leave the box only to
+    // come back, which a screen reader hears as a move or not at all.
+    pressInPlaceByAccessKey(startButton());
     onClick(startButton(), [this] { presentStep(run_.start()); });
     onClick(nextButton_,
             [this] { presentStep(run_.next(answerBox_->text(), beginningBox_->text())); });
@@ -235,11 +239,11 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         cueLabel_->setText(item.cue.toString());
         beginningBox_->setText(item.start.toString());
         endingBox_->setText(texts::shownEnding(item, outcome.sentence->firstOfRun));
-        // Where the focus does not go anew into the answer box, the item is announced: after a
-        // right answer, with the answer; after Start pressed by its access key from the box,
-        // which hands the focus straight back, so that a screen reader hears neither move.
-        const bool announced =
-            outcome.transcribed ? !rightBeforeBox : startReachedByKeyFrom(answerBox_);
+        // Where the focus stays in the answer box, the item is announced: after a right answer,
+        // with the answer; after Start pressed by its access key from the box. Where the focus
+        // comes to the box anew, its name says the item.
+        const bool boxKeepsFocus = heardFocus() == answerBox_;
+        const bool announced = outcome.transcribed ? !rightBeforeBox : boxKeepsFocus;
         answerBox_->setSpokenName(answerNameFor(texts::spokenItem(item)),
                                   announced ? TextBox::Heard::InWindowsWords
                                             : TextBox::Heard::AsChange);
@@ -247,7 +251,7 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
             say(nextSpoken(texts::spokenItem(item)), nullptr,
                 {rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString())});
         else if (!outcome.transcribed)
-            say(texts::spokenItem(item), startReachedByKeyFrom(answerBox_) ? nullptr : answerBox_);
+            say(texts::spokenItem(item), boxKeepsFocus ? nullptr : answerBox_);
     }
     if (outcome.sentenceCleared) {
         cueLabel_->setText(QString());

@@ -9,9 +9,14 @@
 #include "units.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QShortcutEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <utility>
 
 namespace zelmo {
 namespace {
@@ -79,6 +84,103 @@ protected:
 AccessKeyRule* accessKeyRule()
 {
     static AccessKeyRule* rule = new AccessKeyRule(qApp);
+    return rule;
+}
+
+constexpr char opensWindowProperty[] = "zelmoOpensWindow";
+
+// The item of an open menu that this key or mouse event chooses, as the menu takes it: the item
+// under the mouse as a button goes up; the current item for Return, Enter or Select (Space where
+// the style has it choose); the one item whose access key the key is.
+QAction* chosenBy(const QMenu* menu, const QEvent* event)
+{
+    QAction* chosen = nullptr;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        chosen = menu->actionAt(static_cast<const QMouseEvent*>(event)->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<const QKeyEvent*>(event);
+        const int key = press->key();
+        const bool spaceChooses =
+            key == Qt::Key_Space &&
+            menu->style()->styleHint(QStyle::SH_Menu_SpaceActivatesItem, nullptr, menu);
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select ||
+            spaceChooses) {
+            chosen = menu->activeAction();
+        } else if (press->modifiers() == Qt::NoModifier && !press->text().isEmpty()) {
+            const QKeySequence accessKey(press->text().front().toUpper());
+            for (QAction* item : menu->actions()) {
+                if (!item->isVisible() || QKeySequence::mnemonic(item->text()) != accessKey)
+                    continue;
+                if (chosen)
+                    return nullptr; // several: the key moves among them
+                chosen = item;
+            }
+        }
+    }
+    if (!chosen || !chosen->isEnabled() || chosen->isSeparator() || chosen->menu())
+        return nullptr;
+    return chosen;
+}
+
+// As an item that opens a window is chosen, the menu bar, which holds the focus while its menu is
+// open, would give it back to the control it came from before the item's handler runs. That
+// control passes the focus to the menu bar until its window is left, so that the focus stays on
+// the menu bar, which a screen reader has heard already, until the opened window takes it; as the
+// window is left, the control takes it back unheard, for when the window is active again.
+class OpenedWindowRule final : public QObject {
+public:
+    explicit OpenedWindowRule(QObject* parent)
+        : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (auto* bar = qobject_cast<QMenuBar*>(now)) {
+                bar_ = bar;
+                cameFrom_ = old && old->window() == bar->window() ? old : nullptr;
+            }
+        });
+    }
+
+    // The handler of the chosen item has run.
+    void chosen()
+    {
+        if (held_)
+            held_->setFocusProxy(nullptr);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowDeactivate) {
+            if (held_ && watched == held_->window()) {
+                watched->removeEventFilter(this);
+                held_->setFocusProxy(nullptr);
+                std::exchange(held_, nullptr)->setFocus(Qt::ActiveWindowFocusReason);
+            }
+            return false;
+        }
+        const auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || !menu->isVisible())
+            return false;
+        const QAction* chosen = chosenBy(menu, event);
+        if (!chosen || !chosen->property(opensWindowProperty).toBool())
+            return false;
+        if (bar_ && cameFrom_ && QApplication::focusWidget() == bar_ && !cameFrom_->focusProxy()) {
+            held_ = cameFrom_;
+            held_->setFocusProxy(bar_);
+            held_->window()->installEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMenuBar> bar_;
+    QPointer<QWidget> cameFrom_;
+    QPointer<QWidget> held_;
+};
+
+OpenedWindowRule* openedWindowRule()
+{
+    static OpenedWindowRule* rule = new OpenedWindowRule(qApp);
     return rule;
 }
 
@@ -178,6 +280,17 @@ QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption)
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
     return item;
+}
+
+void leaveFocusToOpenedWindow(QAction* item)
+{
+    item->setProperty(opensWindowProperty, true);
+    QObject::connect(item, &QAction::triggered, openedWindowRule(), &OpenedWindowRule::chosen,
+                     Qt::UniqueConnection);
+    for (QObject* menu : item->associatedObjects()) {
+        if (qobject_cast<QMenu*>(menu))
+            menu->installEventFilter(openedWindowRule());
+    }
 }
 
 void onClick(QAbstractButton* button, std::function<void()> handler)

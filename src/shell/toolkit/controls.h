@@ -59,6 +59,12 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& cho
 QMenu* makeMenu(Form* form, const QString& name, const QString& caption);
 QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption);
 
+// For an item that opens a window which takes the focus: chosen from the menu, by a key or a
+// click, it leaves the focus nowhere as the menu closes, where the menu bar would give it back to
+// the control it came from only for the window to take it, so that a screen reader hears the
+// window alone. Closed without a choice, the menu gives the focus back as ever.
+void leaveFocusToOpenedWindow(QAction* item);
+
 // Click of a button or menu item; choice of an item of a drop-down list; tick of a timer.
 void onClick(QAbstractButton* button, std::function<void()> handler);
 void onClick(QAction* item, std::function<void()> handler);
