@@ -257,6 +257,26 @@ private Q_SLOTS:
                  (QStringList{u"not started"_s, u"not started"_s, u"not started"_s}));
     }
 
+    // Words told to a control the focus has not reached yet wait for it: they are read with the
+    // control's name on arrival, however long the focus takes (a window slow to open), and go once
+    // that while has passed after the arrival.
+    void toldWordsWaitForTheFocus()
+    {
+        SpokenEvents events;
+        GapDriver d(u"d2"_s);
+        d.start();
+        QVERIFY(d.focus() != d.gap(2));
+        const QString own = spoken(d.gap(2), QAccessible::Description);
+        zelmo::tell(d.gap(2), u"Told before the focus came."_s);
+        QTest::qWait(zelmo::announcementShownMs + 500);
+        QCOMPARE(spoken(d.gap(2), QAccessible::Description), u"Told before the focus came."_s);
+        d.clickGap(2);
+        QCOMPARE(d.focus(), d.gap(2));
+        QCOMPARE(spoken(d.gap(2), QAccessible::Description), u"Told before the focus came."_s);
+        QTRY_COMPARE_WITH_TIMEOUT(spoken(d.gap(2), QAccessible::Description), own,
+                                  zelmo::announcementShownMs + 3000);
+    }
+
     // A gap accepted while it keeps the focus is read again through a new node, which says that
     // it is read only now and right.
     void anAcceptedGapIsReadAgainWhereItStays()

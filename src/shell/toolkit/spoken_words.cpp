@@ -21,6 +21,8 @@ namespace {
 
 // What a control tells for a while over its own description, and that own description. A screen
 // reader reads the description with the name where the focus arrives; once read, the words go.
+// The while counts from the focus's arrival, not from the telling: a window that is slow to open
+// (a busy machine) would otherwise lose the words before they are read.
 class Teller final : public QObject {
 public:
     explicit Teller(QWidget* control)
@@ -32,6 +34,7 @@ public:
         timer_.setSingleShot(true);
         timer_.setInterval(announcementShownMs);
         connect(&timer_, &QTimer::timeout, this, [this] { finish(); });
+        control->installEventFilter(this);
     }
 
     static Teller* of(QWidget* control)
@@ -44,16 +47,20 @@ public:
 
     void tell(const QString& text)
     {
-        if (!timer_.isActive())
+        if (!telling())
             own_ = spokenDescription(control_);
         setSpokenDescription(control_, text);
-        timer_.start();
+        waiting_ = !(control_->hasFocus() && control_->isActiveWindow());
+        if (waiting_)
+            timer_.stop();
+        else
+            timer_.start();
     }
 
     void describe(const QString& description, DescriptionHeard heard)
     {
         own_ = description;
-        if (!timer_.isActive() && spokenDescription(control_) != description)
+        if (!telling() && spokenDescription(control_) != description)
             setSpokenDescription(control_, description, heard);
     }
 
@@ -62,13 +69,27 @@ public:
     void finish()
     {
         timer_.stop();
+        waiting_ = false;
         if (spokenDescription(control_) != own_)
             setSpokenDescription(control_, own_);
+    }
+
+private:
+    bool telling() const { return waiting_ || timer_.isActive(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == control_ && event->type() == QEvent::FocusIn && waiting_) {
+            waiting_ = false;
+            timer_.start();
+        }
+        return false;
     }
 
     QWidget* control_;
     QString own_;
     QTimer timer_;
+    bool waiting_ = false; // told, the focus not yet there to be read with the words
 };
 
 } // namespace
