@@ -9,6 +9,7 @@
 #include "shell/toolkit/units.h"
 #include "shell/toolkit/window_system.h"
 #include "support/recording_messages.h"
+#include "support/spoken_events.h"
 #include "support/window_events.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 using namespace zelmo;
 
@@ -132,6 +134,43 @@ private Q_SLOTS:
         QCOMPARE(events.count(QStringLiteral("build:two")), 2);
         QCOMPARE(events.count(QStringLiteral("unload:two")), 1);
         QCOMPARE(quitStatus, -1);
+    }
+
+    // While a screen reader listens, an unloaded window stays, hidden and answering, until the
+    // next one goes; without one it goes at once.
+    void anUnloadedWindowStaysWhileAScreenReaderListens_data()
+    {
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("a screen reader listens") << true;
+        QTest::newRow("none listens") << false;
+    }
+    void anUnloadedWindowStaysWhileAScreenReaderListens()
+    {
+        QFETCH(bool, heard);
+        std::optional<testing::SpokenEvents> reader;
+        if (heard)
+            reader.emplace();
+        forms().show(QStringLiteral("one"));
+        QPointer<Form> first = forms().show(QStringLiteral("two"));
+        const QAccessibleInterface* asked = QAccessible::queryAccessibleInterface(first);
+        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(asked));
+        forms().unload(QStringLiteral("two"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(!first.isNull(), heard);
+        QCOMPARE(QAccessible::accessibleInterface(id) != nullptr, heard);
+        if (heard) {
+            QVERIFY(!first->isVisible());
+            QVERIFY(isRetired(first));
+        }
+        QPointer<Form> second = forms().show(QStringLiteral("two"));
+        QVERIFY(second != first);
+        forms().unload(QStringLiteral("two"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QCOMPARE(!second.isNull(), heard);
+        forms().endProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(second.isNull());
     }
 
     void closingThroughTheFrameUnloadsJustThatWindow()

@@ -5,6 +5,7 @@
 
 #include "dispatch.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 
 namespace zelmo {
@@ -91,9 +92,24 @@ void Forms::unload(Form* form)
     loaded_.erase(form->objectName());
     form->close();
     form->hide();
-    deleteAfterHandlers(form);
+    destroyUnloaded(form);
     if (loaded_.empty())
         endProgram();
+}
+
+// A screen reader hears of a window's going (hidden, no longer active) a moment after it goes,
+// and then asks the window about itself: one destroyed meanwhile is asked for in vain, dozens of
+// times. While a reader listens, the window unloaded last is kept, retired and hidden, until
+// the next one goes.
+void Forms::destroyUnloaded(Form* form)
+{
+    if (heardGoing_)
+        deleteAfterHandlers(heardGoing_);
+    heardGoing_ = nullptr;
+    if (QAccessible::isActive())
+        heardGoing_ = form;
+    else
+        deleteAfterHandlers(form);
 }
 
 void Forms::endProgram()
@@ -111,6 +127,9 @@ void Forms::endProgram()
     for (auto& [name, form] : prepared_)
         deleteAfterHandlers(form);
     prepared_.clear();
+    if (heardGoing_)
+        deleteAfterHandlers(heardGoing_);
+    heardGoing_ = nullptr;
     if (quit_)
         quit_(0);
     else
@@ -127,6 +146,7 @@ void Forms::reset()
     for (auto& [name, form] : prepared_)
         delete form;
     prepared_.clear();
+    delete heardGoing_.data();
     ended_ = false;
 }
 

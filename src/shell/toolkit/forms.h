@@ -5,6 +5,7 @@
 
 #include "form.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <map>
@@ -40,7 +41,9 @@ public:
                    const std::function<void(Form*)>& whenShown = {});
 
     // Runs the unload handler, then closes and destroys the window. When the last window has gone
-    // the program ends.
+    // the program ends. While a screen reader listens, the window is destroyed when the next one
+    // is unloaded (or the program ends): retired and hidden, it still answers the reader's
+    // questions about its going.
     void unload(const QString& name);
     void unload(Form* form);
 
@@ -60,6 +63,9 @@ private:
     std::map<QString, Form*> prepared_; // built, not loaded
     std::function<void(int)> quit_;
     bool ended_ = false;
+    QPointer<Form> heardGoing_; // unloaded, kept for a screen reader
+
+    void destroyUnloaded(Form* form);
 };
 
 Forms& forms();
