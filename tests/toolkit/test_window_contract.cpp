@@ -20,9 +20,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <functional>
+#include <optional>
 
 using namespace zelmo;
 using namespace Qt::StringLiterals;
@@ -250,6 +253,42 @@ private Q_SLOTS:
         QVERIFY(std::any_of(heard.events.begin(), heard.events.end(), [](const auto& event) {
             return event.type == QAccessible::Alert && event.name == u"  Zelmo!";
         }));
+    }
+
+    // A screen reader asks about a box's closing a moment after it has closed: while one listens,
+    // the closed box stays, hidden, until the next box closes; with none, it goes at once.
+    void aClosedBoxStaysWhileAScreenReaderListens_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("a screen reader listens") << true;
+        QTest::newRow("none listens") << false;
+    }
+    void aClosedBoxStaysWhileAScreenReaderListens()
+    {
+        QFETCH(bool, listening);
+        std::optional<testing::SpokenEvents> heard;
+        if (listening)
+            heard.emplace();
+        QList<QPointer<QMessageBox>> boxes;
+        const auto showBox = [&boxes] {
+            QTimer::singleShot(100, [&boxes] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    boxes << box;
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+            });
+            DesktopMessages().message(QStringLiteral("  Zelmo!"), QStringLiteral("a"),
+                                      MessageStyle::Information);
+        };
+        showBox();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(!boxes[0].isNull(), listening);
+        if (listening)
+            QVERIFY(!boxes[0]->isVisible());
+        showBox();
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY(boxes[0].isNull());
+        QCOMPARE(!boxes[1].isNull(), listening);
     }
 
     void enterPressesTheDefaultButton_data()

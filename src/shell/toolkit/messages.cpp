@@ -7,6 +7,7 @@
 #include "units.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,6 +17,19 @@ namespace zelmo {
 namespace {
 
 int focusMovesAfterBox = 0;
+
+// A screen reader handles a box's closing events a moment after the box has closed, and asks the
+// box about them: while one listens, a closed box is kept, hidden, until the next box closes (or
+// its window goes), so that those questions find it.
+void retire(QMessageBox* box)
+{
+    static QPointer<QMessageBox> lastClosed;
+    delete lastClosed.data();
+    if (QAccessible::isActive() && box->parentWidget())
+        lastClosed = box;
+    else
+        delete box;
+}
 
 MessageService*& current()
 {
@@ -44,17 +58,18 @@ void DesktopMessages::message(const QString& caption, const QString& text, Messa
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QPointer<QWidget> owner = QApplication::activeWindow();
-    QMessageBox box(iconFor(style), caption, shown, QMessageBox::Ok, owner);
-    box.setObjectName(QStringLiteral("messageBox"));
+    auto* box = new QMessageBox(iconFor(style), caption, shown, QMessageBox::Ok, owner);
+    box->setObjectName(QStringLiteral("messageBox"));
     // The exercise windows stay above other windows; their messages must not fall behind them.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box->setWindowModality(Qt::ApplicationModal);
     // A screen reader reads an alert by the labels in it that take no focus (Orca 51 passes over
     // one that reports itself focusable, as the box's text label does for its links): the box's
     // labels never take the focus, and every Orca reads the text as the box opens.
-    for (QLabel* label : box.findChildren<QLabel*>())
+    for (QLabel* label : box->findChildren<QLabel*>())
         label->setFocusPolicy(Qt::NoFocus);
-    box.exec();
+    box->exec();
+    retire(box);
     // The window the box belonged to is active again, with the focus where it was. The window
     // system grants the activation later; the application takes it at once, so that a handler
     // that moves the focus after the box moves it between controls of an active window and the
