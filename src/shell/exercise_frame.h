@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "entry/outcome_core.h"
 #include "exercise_table.h"
 #include "exercise_texts.h"
-#include "toolkit/form.h"
+#include "form.h"
+#include "outcome_core.h"
 
 #include <QFont>
 #include <QPoint>
