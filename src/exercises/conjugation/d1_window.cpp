@@ -303,7 +303,7 @@ void D1Window::presentStep(const conjugation::Outcome& outcome)
                           }});
 }
 
-BelongsTo D1Window::itemWords() const
+BelongsTo D1Window::itemOwner() const
 {
     // The answer box says the new item in its name as the focus arrives there.
     return BelongsTo::ownWordsOf(answerBox_);
@@ -312,7 +312,7 @@ BelongsTo D1Window::itemWords() const
 TextBox::Heard D1Window::answerBoxHeard() const
 {
     // Where the item is announced, the announcement says the new person and counts too.
-    return announced(itemWords()) ? TextBox::Heard::InWindowsWords : TextBox::Heard::AsChange;
+    return announced(itemOwner()) ? TextBox::Heard::InWindowsWords : TextBox::Heard::AsChange;
 }
 
 void D1Window::sayStep(const conjugation::Outcome& outcome)
@@ -331,7 +331,7 @@ void D1Window::sayStep(const conjugation::Outcome& outcome)
         if (outcome.logged)
             item = nextSpoken(item);
     }
-    say(item, itemWords(), news);
+    say(item, itemOwner(), news);
 }
 
 void D1Window::showUnderMessage(const conjugation::Outcome& outcome)

@@ -59,7 +59,7 @@ private:
     // What a screen reader hears of the step: the right answer and counts, and the new item,
     // which belongs to the answer box.
     void sayStep(const conjugation::Outcome& outcome);
-    BelongsTo itemWords() const;
+    BelongsTo itemOwner() const;
     // How the answer box's new name and description are heard in this step.
     TextBox::Heard answerBoxHeard() const;
     void setHeading(const QString& text);
