@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "dispatch.h"
 #include "fixed_windows.h"
+#include "focus_tracker.h"
 #include "forms.h"
 #include "messages.h"
 #include "pictures.h"
@@ -14,69 +15,10 @@
 #include "units.h"
 #include "window_system.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QFocusEvent>
 #include <QShortcut>
-#include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace zelmo {
-
-// Why the focus last came to a control: the reason comes only with the focus events, which the
-// application sends just before it reports the move. Only the moves of one window count, so only
-// the focus events of its own controls are looked at, not every event of the application: the
-// window and each control in it, those added later too, are followed.
-class ExerciseWindow::FocusReasons : public QObject {
-public:
-    explicit FocusReasons(QWidget* window) { follow(window); }
-
-    // Whether the move being reported came to `now` by an access key; each move is asked once.
-    bool takeCameByKey(const QWidget* now)
-    {
-        const bool came = now && in_.control == now && in_.byKey;
-        in_ = {};
-        return came;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::ChildAdded) {
-            follow(static_cast<QChildEvent*>(event)->child());
-        } else if (type == QEvent::FocusIn && watched->isWidgetType()) {
-            in_ = {watched, static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason};
-        }
-        return false;
-    }
-
-private:
-    void follow(QObject* object)
-    {
-        if (!object->isWidgetType())
-            return;
-        object->installEventFilter(this);
-        for (QWidget* control : object->findChildren<QWidget*>())
-            control->installEventFilter(this);
-    }
-
-    struct Reason {
-        QPointer<QObject> control;
-        bool byKey = false;
-    };
-    Reason in_;
-};
-
-namespace {
-
-bool holds(const std::vector<QPointer<QWidget>>& controls, const QWidget* control)
-{
-    return std::find(controls.begin(), controls.end(), control) != controls.end();
-}
-
-} // namespace
 
 QFont ExerciseWindow::buttonFont() { return historicFont(QStringLiteral("MS Sans Serif"), 9.75); }
 QFont ExerciseWindow::numberFont() { return historicFont(QStringLiteral("MS Sans Serif"), 13.5); }
@@ -133,39 +75,16 @@ ExerciseWindow::ExerciseWindow(const Exercise& exercise, const ExerciseLayout& l
     connect(back, &QShortcut::activated, this,
             [this] { runHandler(this, [this] { returnToAnswer(); }); });
 
-    focusReasons_ = std::make_unique<FocusReasons>(this);
-    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
-                             [this](QWidget* old, QWidget* now) { followFocus(old, now); });
+    focus_ = std::make_unique<FocusTracker>(this, startButton_);
+    spoken_ = std::make_unique<SpokenSteps>(this, *focus_);
 }
 
-// The focus moves while the controls are destroyed: the window follows it no longer.
-ExerciseWindow::~ExerciseWindow() { disconnect(focusFollower_); }
-
-void ExerciseWindow::followFocus(QWidget* old, QWidget* now)
-{
-    const bool cameByKey = focusReasons_->takeCameByKey(now);
-    if (now && now == startButton_)
-        startTakenFrom_ = cameByKey ? old : nullptr;
-    if (now && now->window() == this && !(cameByKey && holds(pressedOnly_, now)))
-        heardFocus_ = now;
-}
-
-QWidget* ExerciseWindow::heardFocus() const { return heardFocus_; }
+// The tracker goes before the controls, so that the focus they drop as they go is not followed.
+ExerciseWindow::~ExerciseWindow() = default;
 
 void ExerciseWindow::setPressedOnlyByKey(std::vector<QWidget*> pressedOnly)
 {
-    pressedOnly_.assign(pressedOnly.begin(), pressedOnly.end());
-}
-
-QWidget* ExerciseWindow::takeStartTakenFrom() { return std::exchange(startTakenFrom_, nullptr); }
-
-void ExerciseWindow::say(const QString& words, const QWidget* heardWith, const QStringList& news)
-{
-    QStringList heard = news;
-    if (!heardWith && !words.isEmpty())
-        heard << words;
-    if (!heard.isEmpty())
-        announce(this, heard.join(u' '));
+    focus_->setPressedOnlyByKey(std::move(pressedOnly));
 }
 
 void ExerciseWindow::buildRunButtons(QWidget* area, const ExerciseLayout& layout)
@@ -206,99 +125,6 @@ void ExerciseWindow::buildGoToRow(QWidget* area, const GoToRow& row)
     }
 }
 
-void ExerciseWindow::showStepMessage(const Message& message) const
-{
-    switch (message.kind) {
-    case Message::Kind::None:
-        break;
-    case Message::Kind::Wrong:
-        showWrongAnswer();
-        break;
-    case Message::Kind::Solution:
-        msgBox(solutionText(message.form), words_.solutionStyle, titleText());
-        break;
-    case Message::Kind::Complete:
-        if (words_.completeBeeps)
-            beep();
-        msgBox(words_.complete, words_.completeStyle, titleText());
-        break;
-    case Message::Kind::Help:
-        msgBox(helpText(help_), MessageStyle::Information, titleText());
-        break;
-    }
-}
-
-void ExerciseWindow::present(const OutcomeCore& step, const OwnStages& own)
-{
-    forgetTold(this);
-    {
-        // The focus moves below: a box shown before gives the window back without a control
-        // focused on the way.
-        std::optional<FocusMovesAfterBox> movesAfterBox;
-        if (step.focus != Focus::Stay)
-            movesAfterBox.emplace();
-        if (own.underMessage)
-            own.underMessage();
-        if (nextBeforeMessage_ && step.nextEnabled)
-            nextButton_->setEnabled(*step.nextEnabled);
-        showStepMessage(step.message);
-        if (own.comingOn)
-            own.comingOn();
-    }
-
-    if (step.phase && *step.phase != Phase::Running) {
-        startButton_->setEnabled(true);
-        startButton_->setText(*step.phase == Phase::Complete ? restartCaption() : startCaption());
-    }
-    if (!nextBeforeMessage_ && step.nextEnabled == true)
-        nextButton_->setEnabled(true);
-
-    switch (step.focus) {
-    case Focus::Stay:
-        break;
-    case Focus::Start:
-        startButton_->setFocus();
-        break;
-    case Focus::Entry:
-    case Focus::EntryAfresh:
-        focusEntry(step.entry, step.focus == Focus::EntryAfresh);
-        break;
-    }
-
-    if (!nextBeforeMessage_ && step.nextEnabled == false)
-        nextButton_->setEnabled(false);
-    if (step.phase == Phase::Running)
-        startButton_->setEnabled(false);
-    if (own.goingOff)
-        own.goingOff();
-    sayWayBack(step);
-}
-
-ExerciseWindow::AnswerPlace ExerciseWindow::answerPlace() const
-{
-    if (!runGoesOn())
-        return {};
-    return {answerEntry(), answerBoxPlace()};
-}
-
-void ExerciseWindow::returnToAnswer()
-{
-    const AnswerPlace place = answerPlace();
-    if (!place.name.isEmpty())
-        presentFocusMove(place.step);
-}
-
-void ExerciseWindow::sayWayBack(const OutcomeCore& step)
-{
-    if (step.message.kind == Message::Kind::None || step.focus != Focus::Stay)
-        return;
-    const QWidget* focused = QApplication::focusWidget();
-    if (!focused || focused->window() != this || !qobject_cast<const QAbstractButton*>(focused))
-        return;
-    if (const AnswerPlace place = answerPlace(); !place.name.isEmpty())
-        say(wayBackToAnswer(place.name), nullptr);
-}
-
 void ExerciseWindow::load()
 {
     centerForm(this);
@@ -307,15 +133,5 @@ void ExerciseWindow::load()
 }
 
 void ExerciseWindow::goToWindow(const QString& window) { forms().handOver(this, window); }
-
-void ExerciseWindow::toggleLegend()
-{
-    const bool shown = legend_->isHidden();
-    legend_->setVisible(shown);
-    focusAnswerEntry();
-    say(shown ? legendWords_ : legendHidden(), nullptr);
-}
-
-void ExerciseWindow::focusAnswerEntry() { presentFocusMove(answerEntry()); }
 
 } // namespace zelmo

@@ -7,10 +7,10 @@
 #include "exercise_texts.h"
 #include "form.h"
 #include "outcome_core.h"
+#include "spoken_steps.h"
 
 #include <QFont>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -27,6 +27,8 @@ class QPushButton;
 // buttons, the "&Char" button with the legend that the exercise gives it, and the way a step of
 // the run is shown.
 namespace zelmo {
+
+class FocusTracker;
 
 // The row of numbered buttons after "Go to exercise:", one for each exercise offered, in the
 // order of the numbers: "&n" opens exercise n's window. The window's own number stands in the row
@@ -143,24 +145,25 @@ protected:
         Q_UNUSED(afresh);
     }
 
-    // The spoken policy of every exercise window: a step's words are heard with the control the
-    // focus arrives at, or announced where the focus stays. An access key that moves the focus
-    // to a button only to press it, the button handing the focus straight back, makes a screen
-    // reader hear no move at all; the window follows the focus as the reader hears it, and asks
-    // where the words go.
+    // The control of entry `entry`, where focusEntry puts the keyboard; none where the window
+    // has no entry.
+    virtual QWidget* entryControl(int entry) const
+    {
+        Q_UNUSED(entry);
+        return nullptr;
+    }
 
-    // Announces `news` and then `words`, as one announcement; `words` are left out where
-    // `heardWith` says them: the control the focus arrives at (in its name or description),
-    // or one that already said them.
-    void say(const QString& words, const QWidget* heardWith, const QStringList& news = {});
+    // The spoken policy of every exercise window: a window gives a step's words and what they
+    // belong to; the frame decides whether they are heard with a control or announced
+    // (BelongsTo, spoken_steps.h). `news` are announced before them, wherever they go.
+    void say(const QString& words, BelongsTo owner, const QStringList& news = {});
+    // Whether words of `owner` are announced in the step being shown: a control they belong to
+    // then hears its own changes in those words (TextBox::Heard::InWindowsWords).
+    bool announced(BelongsTo owner) const;
 
-    // Where a screen reader stands: the control of this window that last had the focus, but not
-    // one of `pressedOnly` that an access key moved it to (the reader stays where it was).
-    QWidget* heardFocus() const;
+    // Buttons that an access key moves the focus to only to press them, handing it straight
+    // back: a screen reader hears no move, and stays where it was.
     void setPressedOnlyByKey(std::vector<QWidget*> pressedOnly);
-
-    // The control Start took the focus from by its access key, once: asking forgets it.
-    QWidget* takeStartTakenFrom();
 
     // Fonts of the buttons: 9.75 point for the text buttons, 13.5 for the numbered ones.
     static QFont buttonFont();
@@ -176,12 +179,11 @@ protected:
     const std::vector<QPushButton*>& goToButtons() const { return goToButtons_; }
 
 private:
-    class FocusReasons;
-    void followFocus(QWidget* old, QWidget* now);
-
     void buildGoToRow(QWidget* area, const GoToRow& row);
     void buildRunButtons(QWidget* area, const ExerciseLayout& layout);
     void showStepMessage(const Message& message) const;
+    // The control the step's focus goes to; none where it stays.
+    QWidget* destinationOf(const OutcomeCore& step) const;
     void toggleLegend();
     void focusAnswerEntry();
     void returnToAnswer();
@@ -203,12 +205,9 @@ private:
     QLabel* legend_;
     QString legendWords_; // the legend as a screen reader says it
 
-    // The focus as a screen reader follows it, and where Start last took it from by its key.
-    std::unique_ptr<FocusReasons> focusReasons_;
-    QMetaObject::Connection focusFollower_;
-    QPointer<QWidget> heardFocus_;
-    std::vector<QPointer<QWidget>> pressedOnly_;
-    QPointer<QWidget> startTakenFrom_;
+    // The focus as a screen reader follows it, and where each step's words go.
+    std::unique_ptr<FocusTracker> focus_;
+    std::unique_ptr<SpokenSteps> spoken_;
 };
 
 } // namespace zelmo

@@ -142,7 +142,7 @@ void D1Window::buildControls()
     pressInPlaceByAccessKey(plusButton_);
     onClick(plusButton_, [this] {
         presentStep(run_.plus());
-        announce(this, texts::plusChosen());
+        say(texts::plusChosen(), BelongsTo::window());
         showMode();
     });
 
@@ -179,8 +179,8 @@ void D1Window::buildChoices(QWidget* area)
         onClick(choice.button, [this, person] {
             const bool wasExtended = extendedList();
             presentStep(run_.choose(person));
-            announce(this, wasExtended ? texts::chosenWithStandardListBack(person)
-                                       : texts::chosen(person));
+            say(wasExtended ? texts::chosenWithStandardListBack(person) : texts::chosen(person),
+                BelongsTo::window());
             showMode();
         });
     }
@@ -229,14 +229,14 @@ void D1Window::load()
     presentStep(run_.load());
     showMode();
     // Start, where the focus comes as the window opens, says the choice in force.
-    tell(startButton(), texts::mode(chosen_, extendedList()));
+    say(texts::mode(chosen_, extendedList()), BelongsTo::arrivalAt(startButton()));
 }
 
 void D1Window::openedFromMenu()
 {
     presentStep(run_.allPersons());
     showMode();
-    tell(startButton(), texts::mode(chosen_, extendedList()));
+    say(texts::mode(chosen_, extendedList()), BelongsTo::arrivalAt(startButton()));
 }
 
 bool D1Window::extendedList() const { return run_.extendedList(); }
@@ -283,34 +283,41 @@ void D1Window::focusEntry(int, bool afresh)
         answerBox_->setFocus();
 }
 
+QWidget* D1Window::entryControl(int) const { return answerBox_; }
+
 void D1Window::presentStep(const conjugation::Outcome& outcome)
 {
-    // A screen reader follows the focus: a new item that comes while the focus stays in the
-    // answer box is announced; one that the focus arrives with is heard in the box's name.
-    const bool answerKeepsFocus = heardFocus() == answerBox_;
-    // Where the focus stays, the announcement says the new person and counts.
-    const TextBox::Heard heard =
-        answerKeepsFocus ? TextBox::Heard::InWindowsWords : TextBox::Heard::AsChange;
     present(outcome, {.underMessage =
                           [&] {
-                              showUnderMessage(outcome, heard);
+                              showUnderMessage(outcome);
                               // Said before the box that ends the run.
                               if (outcome.message)
-                                  announceStep(outcome, answerKeepsFocus);
+                                  sayStep(outcome);
                           },
                       .comingOn = [&] { showComingOn(outcome); },
                       .goingOff =
                           [&] {
-                              showGoingOff(outcome, heard);
+                              showGoingOff(outcome);
                               if (!outcome.message)
-                                  announceStep(outcome, answerKeepsFocus);
+                                  sayStep(outcome);
                           }});
 }
 
-void D1Window::announceStep(const conjugation::Outcome& outcome, bool answerKeepsFocus)
+BelongsTo D1Window::itemOwner() const
 {
-    // A right answer, with the counter it changed where the counters show, then the new item,
-    // which the answer box says itself where the focus arrives in it.
+    // The answer box says the new item in its name as the focus arrives there.
+    return BelongsTo::ownWordsOf(answerBox_);
+}
+
+TextBox::Heard D1Window::answerBoxHeard() const
+{
+    // Where the item is announced, the announcement says the new person and counts too.
+    return announced(itemOwner()) ? TextBox::Heard::InWindowsWords : TextBox::Heard::AsChange;
+}
+
+void D1Window::sayStep(const conjugation::Outcome& outcome)
+{
+    // A right answer, with the counter it changed where the counters show, then the new item.
     QStringList news;
     if (outcome.logged)
         news << rightSpoken(outcome.logged->answer);
@@ -324,10 +331,10 @@ void D1Window::announceStep(const conjugation::Outcome& outcome, bool answerKeep
         if (outcome.logged)
             item = nextSpoken(item);
     }
-    say(item, answerKeepsFocus ? nullptr : answerBox_, news);
+    say(item, itemOwner(), news);
 }
 
-void D1Window::showUnderMessage(const conjugation::Outcome& outcome, TextBox::Heard heard)
+void D1Window::showUnderMessage(const conjugation::Outcome& outcome)
 {
     // The answer line, the log and the counters stand so under a box.
     if (outcome.entryFirst)
@@ -350,7 +357,7 @@ void D1Window::showUnderMessage(const conjugation::Outcome& outcome, TextBox::He
         verbLabel_->setText(texts::aboveAnswerBox(*outcome.verb));
     }
     if (outcome.correctCount || outcome.errorCount)
-        speakAnswerBox(heard);
+        speakAnswerBox(answerBoxHeard());
 }
 
 void D1Window::showComingOn(const conjugation::Outcome& outcome)
@@ -380,7 +387,7 @@ void D1Window::showComingOn(const conjugation::Outcome& outcome)
                 choice.button->setEnabled(true);
 }
 
-void D1Window::showGoingOff(const conjugation::Outcome& outcome, TextBox::Heard heard)
+void D1Window::showGoingOff(const conjugation::Outcome& outcome)
 {
     // The focus has moved before anything it may stand on goes off or away.
     if (outcome.chosen) {
@@ -397,7 +404,7 @@ void D1Window::showGoingOff(const conjugation::Outcome& outcome, TextBox::Heard 
         for (QLabel* counter : {rightCount_, errorCount_, rightCaption_, errorCaption_})
             counter->setVisible(false);
     if (outcome.person || outcome.countersShown)
-        speakAnswerBox(heard);
+        speakAnswerBox(answerBoxHeard());
 }
 
 } // namespace zelmo::conjugation

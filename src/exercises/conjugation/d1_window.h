@@ -35,6 +35,7 @@ public:
 
 protected:
     void focusEntry(int entry, bool afresh) override;
+    QWidget* entryControl(int) const override;
     bool runGoesOn() const override { return run_.asking(); }
 
 private:
@@ -52,11 +53,15 @@ private:
     // The screen after a step of the run: its core through the frame, with what is d1's own
     // under the box, coming on and going off.
     void presentStep(const conjugation::Outcome& outcome);
-    void showUnderMessage(const conjugation::Outcome& outcome, TextBox::Heard heard);
+    void showUnderMessage(const conjugation::Outcome& outcome);
     void showComingOn(const conjugation::Outcome& outcome);
-    void showGoingOff(const conjugation::Outcome& outcome, TextBox::Heard heard);
-    // What a screen reader is told of the step where the focus does not say it.
-    void announceStep(const conjugation::Outcome& outcome, bool answerKeepsFocus);
+    void showGoingOff(const conjugation::Outcome& outcome);
+    // What a screen reader hears of the step: the right answer and counts, and the new item,
+    // which belongs to the answer box.
+    void sayStep(const conjugation::Outcome& outcome);
+    BelongsTo itemOwner() const;
+    // How the answer box's new name and description are heard in this step.
+    TextBox::Heard answerBoxHeard() const;
     void setHeading(const QString& text);
     void speakAnswerBox(TextBox::Heard heard);
     // The extended verb list is in force, as the run says; the choice in force on its button.

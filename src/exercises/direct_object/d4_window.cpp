@@ -28,6 +28,12 @@ constexpr quint32 white = 0x00FFFFFF;
 
 QFont serif12() { return historicFont(QStringLiteral("MS Serif"), 12); }
 
+// "Right: " and the phrase a right answer gave.
+QString rightAnswerSpoken(const direct_object::Outcome& outcome)
+{
+    return rightSpoken(direct_object::items[std::size_t(outcome.transcribed->item)].key.toString());
+}
+
 } // namespace
 
 ExerciseLayout D4Window::layout()
@@ -182,10 +188,12 @@ void D4Window::load()
     taskLabel_->setText(texts::task(number()));
     presentStep(run_.load());
     // The focus comes to Start as the window shows: it says the task and the set in force.
-    tell(startButton(), texts::opening(number(), run_.itemSet()));
+    say(texts::opening(number(), run_.itemSet()), BelongsTo::arrivalAt(startButton()));
 }
 
 void D4Window::focusEntry(int, bool) { answerBox_->setFocus(); }
+
+QWidget* D4Window::entryControl(int) const { return answerBox_; }
 
 void D4Window::presentStep(const direct_object::Outcome& outcome)
 {
@@ -193,9 +201,31 @@ void D4Window::presentStep(const direct_object::Outcome& outcome)
     own.underMessage = [&] { showSentence(outcome); };
     own.goingOff = [&] {
         if (outcome.switchedTo)
-            announce(this, texts::setSpoken(*outcome.switchedTo));
+            say(texts::setSpoken(*outcome.switchedTo), BelongsTo::window());
     };
     present(outcome, own);
+}
+
+void D4Window::sayItem(const direct_object::Outcome& outcome, const direct_object::Item& item,
+                       bool rightBeforeBox)
+{
+    // The item belongs to the answer box, which says it in its name where the focus comes to
+    // it; after a right answer it is news, with the answer. Where the right answer went before
+    // a box, the answer box is read again as the box closes.
+    QString words = texts::spokenItem(item);
+    BelongsTo owner = BelongsTo::ownWordsOf(answerBox_);
+    QStringList news;
+    if (outcome.transcribed) {
+        words = nextSpoken(words);
+        owner = BelongsTo::window();
+        news << rightAnswerSpoken(outcome);
+    }
+    const bool said = !rightBeforeBox;
+    answerBox_->setSpokenName(answerNameFor(texts::spokenItem(item)),
+                              said && announced(owner) ? TextBox::Heard::InWindowsWords
+                                                       : TextBox::Heard::AsChange);
+    if (said)
+        say(words, owner, news);
 }
 
 void D4Window::showSentence(const direct_object::Outcome& outcome)
@@ -211,7 +241,7 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
     const bool rightBeforeBox =
         outcome.transcribed && (outcome.capitalWarning || bool(outcome.message));
     if (rightBeforeBox)
-        say(rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString()), nullptr);
+        say(rightAnswerSpoken(outcome), BelongsTo::window());
     if (outcome.capitalWarning) {
         beep();
         msgBox(texts::capitalWarning(), MessageStyle::Exclamation, titleText());
@@ -239,19 +269,7 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         cueLabel_->setText(item.cue.toString());
         beginningBox_->setText(item.start.toString());
         endingBox_->setText(texts::shownEnding(item, outcome.sentence->firstOfRun));
-        // Where the focus stays in the answer box, the item is announced: after a right answer,
-        // with the answer; after Start pressed by its access key from the box. Where the focus
-        // comes to the box anew, its name says the item.
-        const bool boxKeepsFocus = heardFocus() == answerBox_;
-        const bool announced = outcome.transcribed ? !rightBeforeBox : boxKeepsFocus;
-        answerBox_->setSpokenName(answerNameFor(texts::spokenItem(item)),
-                                  announced ? TextBox::Heard::InWindowsWords
-                                            : TextBox::Heard::AsChange);
-        if (outcome.transcribed && !rightBeforeBox)
-            say(nextSpoken(texts::spokenItem(item)), nullptr,
-                {rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString())});
-        else if (!outcome.transcribed)
-            say(texts::spokenItem(item), boxKeepsFocus ? nullptr : answerBox_);
+        sayItem(outcome, item, rightBeforeBox);
     }
     if (outcome.sentenceCleared) {
         cueLabel_->setText(QString());

@@ -32,6 +32,7 @@ public:
 
 protected:
     void focusEntry(int entry, bool afresh) override;
+    QWidget* entryControl(int) const override;
     bool runGoesOn() const override { return run_.asking(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,6 +45,10 @@ private:
     // What stands under the step's box: the answer box tidied (and the warning about capitals),
     // the sets, the transcript, the sentence.
     void showSentence(const direct_object::Outcome& outcome);
+    // What a screen reader hears of the sentence asked now, unless the right answer was heard
+    // before a box.
+    void sayItem(const direct_object::Outcome& outcome, const direct_object::Item& item,
+                 bool rightBeforeBox);
 
     direct_object::DirectObjectRun run_;
 

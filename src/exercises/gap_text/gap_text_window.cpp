@@ -15,7 +15,6 @@
 #include "textbox.h"
 #include "units.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -192,8 +191,9 @@ void GapTextWindow::load()
     presentStep(run_.load());
     // The focus comes to gap 1 as the window shows: it says who the text is about and how to
     // begin.
-    tell(gaps_.front(), texts::subjectAndBeginning(subjectList_->currentText(),
-                                                   accessKeyOf(startCaption()), pressesToList()));
+    say(texts::subjectAndBeginning(subjectList_->currentText(), accessKeyOf(startCaption()),
+                                   pressesToList()),
+        BelongsTo::arrivalAt(gaps_.front()));
 }
 
 int GapTextWindow::pressesToList() const
@@ -218,6 +218,8 @@ ExerciseWindow::AnswerPlace GapTextWindow::answerPlace() const
     return {focusOnly<OutcomeCore>(Focus::Entry, gap), texts::gapPlace(gap)};
 }
 
+QWidget* GapTextWindow::entryControl(int entry) const { return gapAt(entry); }
+
 void GapTextWindow::focusEntry(int entry, bool afresh)
 {
     Q_UNUSED(afresh); // the gap that gets the focus always comes from another control
@@ -240,55 +242,25 @@ void GapTextWindow::presentStep(const GapTextOutcome& step, QString words)
 {
     if (words.isEmpty())
         words = wordsOf(step);
-    QWidget* destination = destinationOf(step);
-    const QWidget* heardWith = nullptr;
     present(step, {.underMessage =
                        [&] {
                            showPiecesAndGaps(step);
-                           // A gap accepted with a box (the one that ends the run) is heard
-                           // before the box.
-                           if (step.message.kind != Message::Kind::None && !words.isEmpty()) {
-                               say(words, nullptr);
-                               words.clear();
-                           }
+                           say(words, BelongsTo::step(acceptedIn(step)));
                        },
-                   .comingOn =
-                       [&] {
-                           describeControls();
-                           auto* focused = qobject_cast<TextBox*>(QApplication::focusWidget());
-                           // A control the focus comes to is heard whole as it arrives, the step's
-                           // words with it: words announced beside the move would cut it short.
-                           if (destination && destination != focused && !words.isEmpty()) {
-                               tell(destination, words);
-                               heardWith = destination;
-                           }
-                           // The same words again where the focus already heard them (a
-                           // choice the list reports twice) are not news.
-                           if (destination && destination == QApplication::focusWidget() &&
-                               spokenDescription(destination) == words)
-                               heardWith = destination;
-                           // A gap accepted while it keeps the focus is read again, now read
-                           // only and right, with the step's words.
-                           if (focused && acceptedIn(step, focused) && !words.isEmpty()) {
-                               tell(focused, words);
-                               readAgain(focused);
-                               heardWith = focused;
-                           }
-                       },
+                   .comingOn = [&] { describeControls(); },
                    .goingOff =
                        [&] {
                            describeControls();
-                           say(words, heardWith);
-                           announceOpenedGap(step);
+                           sayOpenedGap(step);
                        }});
 }
 
-bool GapTextWindow::acceptedIn(const GapTextOutcome& step, const TextBox* gap) const
+TextBox* GapTextWindow::acceptedIn(const GapTextOutcome& step) const
 {
-    return std::any_of(
-        step.gaps.begin(), step.gaps.end(), [&](const GapTextOutcome::GapChange& change) {
-            return change.look == GapTextOutcome::Look::Solved && gapAt(change.gap) == gap;
-        });
+    for (const GapTextOutcome::GapChange& change : step.gaps)
+        if (change.look == GapTextOutcome::Look::Solved)
+            return gapAt(change.gap);
+    return nullptr;
 }
 
 void GapTextWindow::showPiecesAndGaps(const GapTextOutcome& step)
@@ -314,20 +286,6 @@ QString GapTextWindow::wordsOf(const GapTextOutcome& step) const
     return words.join(u' ');
 }
 
-QWidget* GapTextWindow::destinationOf(const GapTextOutcome& step) const
-{
-    switch (step.focus) {
-    case Focus::Stay:
-        break;
-    case Focus::Start:
-        return startButton();
-    case Focus::Entry:
-    case Focus::EntryAfresh:
-        return gapAt(step.entry);
-    }
-    return nullptr;
-}
-
 void GapTextWindow::describeControls()
 {
     for (TextBox* gap : gaps_)
@@ -351,9 +309,8 @@ QString GapTextWindow::descriptionOf(const QWidget* control) const
     return {};
 }
 
-void GapTextWindow::announceOpenedGap(const GapTextOutcome& step)
+void GapTextWindow::sayOpenedGap(const GapTextOutcome& step)
 {
-    const QWidget* from = takeStartTakenFrom();
     if (step.focus != Focus::Entry)
         return;
     TextBox* gap = gapAt(step.entry);
@@ -361,10 +318,9 @@ void GapTextWindow::announceOpenedGap(const GapTextOutcome& step)
         step.gaps.begin(), step.gaps.end(), [&step](const GapTextOutcome::GapChange& change) {
             return change.gap == step.entry && change.look == GapTextOutcome::Look::Open;
         });
-    // Start opens the gaps; when it took the focus by its access key from the gap it hands the
-    // focus back to, a screen reader hears no move, so the gap is announced.
-    if (gap && opened && gap == from)
-        say(texts::gapOpened(gap->accessibleName(), gap->text()), nullptr);
+    // Start opens the gaps and hands the focus to the first, which says it is open.
+    if (gap && opened)
+        say(texts::gapOpened(gap->accessibleName(), gap->text()), BelongsTo::handedBackTo(gap));
 }
 
 void GapTextWindow::nameGaps()

@@ -78,6 +78,7 @@ protected:
     void presentFocusMove(const OutcomeCore& step) override;
     AnswerPlace answerPlace() const override;
     void focusEntry(int entry, bool afresh) override;
+    QWidget* entryControl(int entry) const override;
     bool runGoesOn() const override { return run_.running(); }
 
 private:
@@ -87,19 +88,19 @@ private:
 
     // The screen after a step of the run: the frame shows its core, with the pieces and the gaps
     // under its box. What the step says (a gap accepted; `words` where the window knows better)
-    // is heard with the control the focus comes to, or announced where the focus stays.
+    // belongs to the step and the gap it accepts.
     void presentStep(const GapTextOutcome& step, QString words = {});
     void showPiecesAndGaps(const GapTextOutcome& step);
     void showGap(const GapTextOutcome::GapChange& change);
     QString wordsOf(const GapTextOutcome& step) const;
-    // The step accepts `gap`.
-    bool acceptedIn(const GapTextOutcome& step, const TextBox* gap) const;
-    QWidget* destinationOf(const GapTextOutcome& step) const;
+    // The gap the step accepts, if any.
+    TextBox* acceptedIn(const GapTextOutcome& step) const;
     // Each gap says what stands now besides its name: a locked gap whether it waits for Start or
     // is right.
     void describeControls();
     QString descriptionOf(const QWidget* control) const;
-    void announceOpenedGap(const GapTextOutcome& step);
+    // The gap Start opens, where the focus comes back to it.
+    void sayOpenedGap(const GapTextOutcome& step);
     TextBox* gapAt(int index) const;
     QString currentGapText() const;
     void nameGaps(); // each gap by its number and the text around it
