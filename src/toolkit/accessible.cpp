@@ -37,10 +37,10 @@ QAccessible::Role roleOf(const QWidget* widget)
 }
 
 // A control spoken by what it shows now, asked again each time a screen reader asks.
-class SpokenControl final : public QAccessibleWidget {
+class SpokenControl final : public ShownChildrenInterface {
 public:
     explicit SpokenControl(QWidget* widget)
-        : QAccessibleWidget(widget, roleOf(widget))
+        : ShownChildrenInterface(widget, roleOf(widget))
     {
     }
 
@@ -302,6 +302,8 @@ QAccessibleInterface* spokenControlFactory(const QString&, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    if (auto* pane = dynamic_cast<ShownChildrenPane*>(widget))
+        return new ShownChildrenInterface(pane, QAccessible::Client);
     if (auto* list = qobject_cast<QComboBox*>(widget);
         list && !list->isEditable() && list->property(listProperty).isValid())
         return new SpokenList(list);
@@ -316,8 +318,8 @@ QAccessibleInterface* spokenControlFactory(const QString&, QObject* object)
 void respeak(QObject* control)
 {
     QAccessibleInterface* current = QAccessible::queryAccessibleInterface(control);
-    if (current && !dynamic_cast<SpokenControl*>(current) && !dynamic_cast<SpokenList*>(current) &&
-        !dynamic_cast<SpokenCheckItem*>(current)) {
+    if (current && !dynamic_cast<ShownChildrenInterface*>(current) &&
+        !dynamic_cast<SpokenList*>(current) && !dynamic_cast<SpokenCheckItem*>(current)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
         QAccessible::queryAccessibleInterface(control);
     }

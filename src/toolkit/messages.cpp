@@ -66,8 +66,13 @@ void DesktopMessages::message(const QString& caption, const QString& text, Messa
     // A screen reader reads an alert by the labels in it that take no focus (Orca 51 passes over
     // one that reports itself focusable, as the box's text label does for its links): the box's
     // labels never take the focus, and every Orca reads the text as the box opens.
-    for (QLabel* label : box->findChildren<QLabel*>())
+    // Nor is their text selectable: a selectable label keeps its text in a text document, whose
+    // changes Qt tells a screen reader as text events that the label's own interface cannot
+    // serve (the bridge warns "Received text event for invalid interface" for every box).
+    for (QLabel* label : box->findChildren<QLabel*>()) {
         label->setFocusPolicy(Qt::NoFocus);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+    }
     box->exec();
     retire(box);
     // The window the box belonged to is active again, with the focus where it was. The window

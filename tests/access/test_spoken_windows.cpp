@@ -279,8 +279,11 @@ private Q_SLOTS:
         QVERIFY(shown);
         bringTo(shown, Step(step));
         QStringList objectNames;
+        // A hidden control is no node of the tree: a screen reader meets it once shown.
         for (const QObject* object : shown->findChildren<QObject*>())
-            if (object->objectName().contains(QRegularExpression(u"^[A-Za-z]+[0-9]"_s)))
+            if (object->objectName().contains(QRegularExpression(u"^[A-Za-z]+[0-9]"_s)) &&
+                (!object->isWidgetType() ||
+                 static_cast<const QWidget*>(object)->isVisibleTo(shown)))
                 objectNames << object->objectName();
         QVERIFY(objectNames.size() > 5);
         int walked = 0;
@@ -696,17 +699,22 @@ private Q_SLOTS:
                  u"Helyes: 1"_s);
 
         QWidget* legend = control(d1, u"Label6"_s);
+        QAccessibleInterface* const pane = QAccessible::queryAccessibleInterface(legend->parent());
+        // Hidden, it is no child of its pane: a screen reader never meets it hidden.
         const QAccessible::Id hiddenLegend =
             QAccessible::uniqueId(QAccessible::queryAccessibleInterface(legend));
+        QCOMPARE(pane->indexOfChild(QAccessible::queryAccessibleInterface(legend)), -1);
         heard.clear();
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command11"_s), Qt::LeftButton); // Char
         settle();
         QVERIFY(heard.sent(QAccessible::ObjectShow, legend));
-        // What a screen reader asked of it while it was hidden is forgotten: it is a new node,
-        // which a review of the window finds visible.
+        // Shown, it comes as a new child, a node no reader has asked before (one that asked when
+        // it said something while hidden would keep it invisible): a review finds it visible.
         QVERIFY(heard.sent(QAccessible::ObjectCreated, legend));
-        QVERIFY(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(legend)) !=
-                hiddenLegend);
+        QAccessibleInterface* const shownLegend = QAccessible::queryAccessibleInterface(legend);
+        QVERIFY(QAccessible::uniqueId(shownLegend) != hiddenLegend);
+        QVERIFY(pane->indexOfChild(shownLegend) >= 0);
+        QCOMPARE(pane->child(pane->indexOfChild(shownLegend)), shownLegend);
         // Shown, it is a text of the window, named by what it shows; it is heard once, in words:
         // each letter with the name of its key. Its hiding is heard too.
         QCOMPARE(QAccessible::queryAccessibleInterface(legend)->role(), QAccessible::StaticText);
@@ -717,6 +725,10 @@ private Q_SLOTS:
         settle();
         QVERIFY(heard.sent(QAccessible::ObjectHide, legend));
         QCOMPARE(announcements(heard), QStringList{legendHidden()});
+        // Hidden again, it goes from its pane, and its node still answers a late question.
+        QCOMPARE(pane->indexOfChild(shownLegend), -1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(legend), shownLegend);
+        QVERIFY(shownLegend->isValid());
     }
 
     // The counters a right answer changes are heard once, in the announcement: the answer box,

@@ -83,13 +83,17 @@ try:
     picture("menu-de.png")
     ok("the menu speaks German: its heading and Beenden")
 
-    # 2. Exercise 1 by its number, its buttons in German and its counters Hungarian.
+    # 2. Exercise 1 by its number, its buttons in German.
     keys("alt+1")
     exercise = wait_for("exercise 1, active", lambda: active(EXERCISE))
-    for role, name in ((pyatspi.ROLE_PUSH_BUTTON, "Hilfe"), (pyatspi.ROLE_PUSH_BUTTON, "Zurück"),
-                       (pyatspi.ROLE_LABEL, "Helyes:"), (pyatspi.ROLE_LABEL, "Hiba:")):
+    for role, name in ((pyatspi.ROLE_PUSH_BUTTON, "Hilfe"), (pyatspi.ROLE_PUSH_BUTTON, "Zurück")):
         expect(exercise, role, name, "exercise 1")
-    ok("Alt+1 opened exercise 1 with Hilfe and Zurück; Helyes: and Hiba: stay Hungarian")
+    # The counters (Hungarian in every language) are hidden until the first answer, and a
+    # hidden control is no node of the tree.
+    for name in ("Helyes:", "Hiba:"):
+        if named(exercise, pyatspi.ROLE_LABEL, name):
+            fail(f'exercise 1 shows a screen reader its hidden counter "{name}"')
+    ok("Alt+1 opened exercise 1 with Hilfe and Zurück, its hidden counters out of the tree")
 
     # 3. Alt+H: the help in German, in a box with a German OK.
     keys("alt+h")
