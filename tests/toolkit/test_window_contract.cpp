@@ -238,17 +238,22 @@ private Q_SLOTS:
             QTest::keyClick(box, Qt::Key_Return);
         });
         onClick(form->next, [this, style] {
-            DesktopMessages().message(QStringLiteral("  Zelmo!"), QStringLiteral("a\r\nb"),
-                                      MessageStyle(style));
-            form->log << QStringLiteral("closed");
+            DesktopMessages().message(
+                QStringLiteral("  Zelmo!"), QStringLiteral("a\r\nb"), MessageStyle(style),
+                {.window = form, .then = [this] { form->log << QStringLiteral("closed"); }});
+            form->log << QStringLiteral("shown");
         });
         QTest::keyClick(form->first, Qt::Key_Return); // the focus stays in the box
+        // The box runs no event loop of its own: the handler has returned while it is open, and
+        // what follows the box runs once it has closed.
+        QCOMPARE(form->log.join(u','), QStringLiteral("next,shown"));
+        QTRY_COMPARE(form->log.join(u','), QStringLiteral("next,shown,closed"));
         QCOMPARE(seen, QStringLiteral("  Zelmo!|a\nb|%1|1|1").arg(icon));
         // The text is read as the box opens, by every screen reader that reads an alert.
         QCOMPARE(read, QStringList{QStringLiteral("a\nb")});
         testing::settle();
         QCOMPARE(QApplication::focusWidget(), form->first);
-        QCOMPARE(form->log.join(u','), QStringLiteral("next,closed"));
+        QCOMPARE(form->log.join(u','), QStringLiteral("next,shown,closed"));
         // A screen reader is alerted to the box and told its caption as its name.
         QVERIFY(std::any_of(heard.events.begin(), heard.events.end(), [](const auto& event) {
             return event.type == QAccessible::Alert && event.name == u"  Zelmo!";
@@ -277,8 +282,12 @@ private Q_SLOTS:
                     QTest::keyClick(box, Qt::Key_Return);
                 }
             });
+            bool closed = false;
             DesktopMessages().message(QStringLiteral("  Zelmo!"), QStringLiteral("a"),
-                                      MessageStyle::Information);
+                                      MessageStyle::Information,
+                                      {.window = {}, .then = [&closed] { closed = true; }});
+            QTRY_VERIFY(closed);
+            testing::settle();
         };
         showBox();
         QCOMPARE(boxes.size(), 1);

@@ -291,6 +291,7 @@ void D1Window::presentStep(const conjugation::Outcome& outcome)
     // Where the focus stays, the announcement says the new person and counts.
     const TextBox::Heard heard =
         answerKeepsFocus ? TextBox::Heard::InWindowsWords : TextBox::Heard::AsChange;
+    // The stages after the box hold copies: they run once the box has closed.
     present(outcome, {.underMessage =
                           [&] {
                               showUnderMessage(outcome, heard);
@@ -298,9 +299,9 @@ void D1Window::presentStep(const conjugation::Outcome& outcome)
                               if (outcome.message)
                                   announceStep(outcome, answerKeepsFocus);
                           },
-                      .comingOn = [&] { showComingOn(outcome); },
+                      .comingOn = [this, outcome] { showComingOn(outcome); },
                       .goingOff =
-                          [&] {
+                          [this, outcome, heard, answerKeepsFocus] {
                               showGoingOff(outcome, heard);
                               if (!outcome.message)
                                   announceStep(outcome, answerKeepsFocus);

@@ -187,18 +187,50 @@ void D4Window::load()
 
 void D4Window::focusEntry(int, bool) { answerBox_->setFocus(); }
 
+namespace {
+
+// A right answer that comes with a box (the warning about capitals, the end of the run) is heard
+// before the box; when the box closes, the answer box is read again, with the next item.
+bool rightBeforeBox(const direct_object::Outcome& outcome)
+{
+    return outcome.transcribed && (outcome.capitalWarning || bool(outcome.message));
+}
+
+} // namespace
+
 void D4Window::presentStep(const direct_object::Outcome& outcome)
 {
+    if (!outcome.capitalWarning) {
+        presentSentence(outcome);
+        return;
+    }
+    // The warning about capitals comes before the step's own box: the answer put right and heard,
+    // the warning, and the rest of the step once the warning has closed.
+    forgetTold(this);
+    showAnswer(outcome);
+    beep();
+    msgBox(texts::capitalWarning(), MessageStyle::Exclamation, titleText(),
+           {.window = this,
+            .then = [this, outcome] { presentSentence(outcome); },
+            .movesFocus = outcome.focus != Focus::Stay});
+}
+
+void D4Window::presentSentence(const direct_object::Outcome& outcome)
+{
     OwnStages own;
-    own.underMessage = [&] { showSentence(outcome); };
-    own.goingOff = [&] {
+    own.underMessage = [&] {
+        if (!outcome.capitalWarning)
+            showAnswer(outcome);
+        showSentence(outcome);
+    };
+    own.goingOff = [this, outcome] {
         if (outcome.switchedTo)
             announce(this, texts::setSpoken(*outcome.switchedTo));
     };
-    present(outcome, own);
+    present(outcome, std::move(own));
 }
 
-void D4Window::showSentence(const direct_object::Outcome& outcome)
+void D4Window::showAnswer(const direct_object::Outcome& outcome)
 {
     using direct_object::items;
     if (outcome.tidiedAnswer && *outcome.tidiedAnswer != answerBox_->text()) {
@@ -206,16 +238,13 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         answerBox_->selectAll();
         answerBox_->setSelText(*outcome.tidiedAnswer);
     }
-    // A right answer that comes with a box (the warning about capitals, the end of the run) is
-    // heard before the box; when the box closes, the answer box is read again, with the next item.
-    const bool rightBeforeBox =
-        outcome.transcribed && (outcome.capitalWarning || bool(outcome.message));
-    if (rightBeforeBox)
+    if (rightBeforeBox(outcome))
         say(rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString()), nullptr);
-    if (outcome.capitalWarning) {
-        beep();
-        msgBox(texts::capitalWarning(), MessageStyle::Exclamation, titleText());
-    }
+}
+
+void D4Window::showSentence(const direct_object::Outcome& outcome)
+{
+    using direct_object::items;
     if (outcome.nextDefault == true)
         setDefaultButton(nextButton_);
     if (outcome.switchedTo) {
@@ -243,11 +272,11 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         // with the answer; after Start pressed by its access key from the box. Where the focus
         // comes to the box anew, its name says the item.
         const bool boxKeepsFocus = heardFocus() == answerBox_;
-        const bool announced = outcome.transcribed ? !rightBeforeBox : boxKeepsFocus;
+        const bool announced = outcome.transcribed ? !rightBeforeBox(outcome) : boxKeepsFocus;
         answerBox_->setSpokenName(answerNameFor(texts::spokenItem(item)),
                                   announced ? TextBox::Heard::InWindowsWords
                                             : TextBox::Heard::AsChange);
-        if (outcome.transcribed && !rightBeforeBox)
+        if (outcome.transcribed && !rightBeforeBox(outcome))
             say(nextSpoken(texts::spokenItem(item)), nullptr,
                 {rightSpoken(items[std::size_t(outcome.transcribed->item)].key.toString())});
         else if (!outcome.transcribed)

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace zelmo::gap_text {
@@ -240,45 +241,50 @@ void GapTextWindow::presentStep(const GapTextOutcome& step, QString words)
 {
     if (words.isEmpty())
         words = wordsOf(step);
+    // What the stages share: the stages after the box run once it has closed.
+    struct Said {
+        QString words;
+        const QWidget* heardWith = nullptr;
+    };
+    const auto said = std::make_shared<Said>(Said{std::move(words)});
     QWidget* destination = destinationOf(step);
-    const QWidget* heardWith = nullptr;
     present(step, {.underMessage =
                        [&] {
                            showPiecesAndGaps(step);
                            // A gap accepted with a box (the one that ends the run) is heard
                            // before the box.
-                           if (step.message.kind != Message::Kind::None && !words.isEmpty()) {
-                               say(words, nullptr);
-                               words.clear();
+                           if (step.message.kind != Message::Kind::None && !said->words.isEmpty()) {
+                               say(said->words, nullptr);
+                               said->words.clear();
                            }
                        },
                    .comingOn =
-                       [&] {
+                       [this, step, said, destination] {
                            describeControls();
                            auto* focused = qobject_cast<TextBox*>(QApplication::focusWidget());
                            // A control the focus comes to is heard whole as it arrives, the step's
                            // words with it: words announced beside the move would cut it short.
-                           if (destination && destination != focused && !words.isEmpty()) {
-                               tell(destination, words);
-                               heardWith = destination;
+                           if (destination && destination != focused && !said->words.isEmpty()) {
+                               tell(destination, said->words);
+                               said->heardWith = destination;
                            }
                            // The same words again where the focus already heard them (a
                            // choice the list reports twice) are not news.
                            if (destination && destination == QApplication::focusWidget() &&
-                               spokenDescription(destination) == words)
-                               heardWith = destination;
+                               spokenDescription(destination) == said->words)
+                               said->heardWith = destination;
                            // A gap accepted while it keeps the focus is read again, now read
                            // only and right, with the step's words.
-                           if (focused && acceptedIn(step, focused) && !words.isEmpty()) {
-                               tell(focused, words);
+                           if (focused && acceptedIn(step, focused) && !said->words.isEmpty()) {
+                               tell(focused, said->words);
                                readAgain(focused);
-                               heardWith = focused;
+                               said->heardWith = focused;
                            }
                        },
                    .goingOff =
-                       [&] {
+                       [this, step, said] {
                            describeControls();
-                           say(words, heardWith);
+                           say(said->words, said->heardWith);
                            announceOpenedGap(step);
                        }});
 }
