@@ -260,6 +260,52 @@ private Q_SLOTS:
         }));
     }
 
+    // What follows a box runs once the box has closed, as a handler of its window, with the real
+    // box as with the tests' recorder: a focus move it makes from the button that opened the box
+    // runs the got-focus handler after it. While the real box is open, a click behind it acts not.
+    void whatFollowsABoxIsAHandlerOfItsWindow_data()
+    {
+        QTest::addColumn<bool>("real");
+        QTest::newRow("the desktop's box") << true;
+        QTest::newRow("the recorder") << false;
+    }
+    void whatFollowsABoxIsAHandlerOfItsWindow()
+    {
+        QFETCH(bool, real);
+        std::optional<testing::RecordingMessages> recorder;
+        if (!real)
+            recorder.emplace();
+        QTimer answer;
+        answer.setInterval(50);
+        connect(&answer, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QTest::mouseClick(form->other, Qt::LeftButton);
+                form->log << QStringLiteral("answered");
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        answer.start();
+        onClick(form->solution, [this] {
+            msgBox(QStringLiteral("a"), MessageStyle::Information, QStringLiteral("  Zelmo!"),
+                   {.window = form,
+                    .then =
+                        [this] {
+                            form->log << QStringLiteral("after");
+                            form->second->setFocus();
+                            form->log << QStringLiteral("moved");
+                        },
+                    .movesFocus = true});
+        });
+        QTest::mouseClick(form->solution, Qt::LeftButton);
+        const QString answered = real ? QStringLiteral("answered,") : QString();
+        QTRY_COMPARE(form->log.join(u','),
+                     QStringLiteral("solution,%1after,moved,gotfocus:Text2").arg(answered));
+        testing::settle();
+        QCOMPARE(QApplication::focusWidget(), form->second);
+        QCOMPARE(form->log.join(u','),
+                 QStringLiteral("solution,%1after,moved,gotfocus:Text2").arg(answered));
+    }
+
     // A screen reader asks about a box's closing a moment after it has closed: while one listens,
     // the closed box stays, hidden, until the next box closes; with none, it goes at once.
     void aClosedBoxStaysWhileAScreenReaderListens_data()
