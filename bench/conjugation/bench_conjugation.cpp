@@ -7,19 +7,19 @@
 //  - the same run through the window d1 on the offscreen platform: the ending typed with the
 //    accent keys after the verb, Enter on Next, the log and the counters, up to the end message.
 // Run: QT_QPA_PLATFORM=offscreen bench_conjugation [repetitions]
-#include "entry/accent_keys.h"
-#include "exercises/conjugation/conjugation.h"
-#include "exercises/conjugation/d1_texts.h"
-#include "exercises/conjugation/d1_window.h"
-#include "exercises/conjugation/drill.h"
-#include "exercises/conjugation/verb_bank.h"
+#include "accent_keys.h"
+#include "conjugation.h"
+#include "d1_texts.h"
+#include "d1_window.h"
+#include "dispatch.h"
+#include "drill.h"
+#include "forms.h"
+#include "keys.h"
+#include "messages.h"
 #include "program.h"
-#include "shell/shared.h"
-#include "shell/toolkit/dispatch.h"
-#include "shell/toolkit/forms.h"
-#include "shell/toolkit/messages.h"
-#include "shell/toolkit/textbox.h"
-#include "support/keys.h"
+#include "shared.h"
+#include "textbox.h"
+#include "verb_bank.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -8,8 +8,8 @@
 // when the splash is painted.
 #include "command_line.h"
 #include "first_paint.h"
+#include "forms.h"
 #include "program.h"
-#include "shell/toolkit/forms.h"
 
 #include <QApplication>
 

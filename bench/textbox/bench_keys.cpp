@@ -7,9 +7,9 @@
 // figure is the median per key, in microseconds.
 //
 // Usage: bench_keys [characters...]   (30 and 1000 by default; one line per length)
-#include "shell/toolkit/form.h"
-#include "shell/toolkit/textbox.h"
-#include "shell/toolkit/units.h"
+#include "form.h"
+#include "textbox.h"
+#include "units.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -9,10 +9,10 @@
 // Usage: QT_QPA_PLATFORM=offscreen bench_long_paste [characters] [--no-bare] [shape...]
 // (10,000,000 characters and every shape by default; --no-bare leaves out the bare QTextEdit,
 // which takes minutes with a long unbroken word).
-#include "shell/toolkit/form.h"
-#include "shell/toolkit/messages.h"
-#include "shell/toolkit/textbox.h"
-#include "shell/toolkit/units.h"
+#include "form.h"
+#include "messages.h"
+#include "textbox.h"
+#include "units.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,17 +3,17 @@
 
 #include "alap.h"
 
+#include "controls.h"
 #include "exercise_frame.h"
 #include "exercise_table.h"
 #include "fixed_windows.h"
+#include "forms.h"
 #include "panels.h"
 #include "pictures.h"
 #include "shared.h"
 #include "sobre.h"
-#include "toolkit/controls.h"
-#include "toolkit/forms.h"
-#include "toolkit/units.h"
-#include "toolkit/window_system.h"
+#include "units.h"
+#include "window_system.h"
 
 namespace zelmo {
 namespace {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "toolkit/form.h"
+#include "form.h"
 
 class QAction;
 class QPushButton;

@@ -3,16 +3,16 @@
 
 #include "exercise_frame.h"
 
+#include "accessible.h"
+#include "controls.h"
+#include "dispatch.h"
 #include "fixed_windows.h"
+#include "forms.h"
+#include "messages.h"
 #include "pictures.h"
 #include "shared.h"
-#include "toolkit/accessible.h"
-#include "toolkit/controls.h"
-#include "toolkit/dispatch.h"
-#include "toolkit/forms.h"
-#include "toolkit/messages.h"
-#include "toolkit/units.h"
-#include "toolkit/window_system.h"
+#include "units.h"
+#include "window_system.h"
 
 #include <QAbstractButton>
 #include <QApplication>

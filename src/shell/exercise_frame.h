@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "entry/outcome_core.h"
 #include "exercise_table.h"
 #include "exercise_texts.h"
-#include "toolkit/form.h"
-#include "toolkit/messages.h"
+#include "form.h"
+#include "messages.h"
+#include "outcome_core.h"
 
 #include <QFont>
 #include <QPoint>

@@ -3,7 +3,7 @@
 
 #include "exercise_table.h"
 
-#include "toolkit/forms.h"
+#include "forms.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "exercise_table.h"
-#include "toolkit/message_style.h"
+#include "message_style.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>

@@ -5,8 +5,8 @@
 
 #include "fixed_windows.h"
 #include "pictures.h"
-#include "toolkit/units.h"
-#include "toolkit/window_system.h"
+#include "units.h"
+#include "window_system.h"
 
 #include <QScreen>
 

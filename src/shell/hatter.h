@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "toolkit/form.h"
+#include "form.h"
 
 // hatter ("background"): the maximised grey window behind the menu and the exercises.
 namespace zelmo {

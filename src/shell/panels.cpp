@@ -3,11 +3,11 @@
 
 #include "panels.h"
 
+#include "accessible.h"
+#include "animation_clock.h"
+#include "controls.h"
 #include "pictures.h"
-#include "toolkit/accessible.h"
-#include "toolkit/animation_clock.h"
-#include "toolkit/controls.h"
-#include "toolkit/units.h"
+#include "units.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

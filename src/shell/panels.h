@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "toolkit/window_system.h"
+#include "window_system.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "toolkit/picture.h"
+#include "picture.h"
 
 #include <QIcon>
 

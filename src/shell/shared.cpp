@@ -3,8 +3,8 @@
 
 #include "shared.h"
 
-#include "toolkit/messages.h"
-#include "toolkit/window_system.h"
+#include "messages.h"
+#include "window_system.h"
 
 #include <QAction>
 #include <QCoreApplication>

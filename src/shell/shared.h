@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "toolkit/messages.h"
+#include "messages.h"
 
 #include <QString>
 

@@ -3,17 +3,17 @@
 
 #include "sobre.h"
 
+#include "animation_clock.h"
+#include "controls.h"
 #include "fixed_windows.h"
+#include "forms.h"
+#include "messages.h"
 #include "panels.h"
+#include "picture.h"
 #include "pictures.h"
 #include "shared.h"
-#include "toolkit/animation_clock.h"
-#include "toolkit/controls.h"
-#include "toolkit/forms.h"
-#include "toolkit/messages.h"
-#include "toolkit/picture.h"
-#include "toolkit/units.h"
-#include "toolkit/window_system.h"
+#include "units.h"
+#include "window_system.h"
 
 #include <QShortcut>
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "toolkit/form.h"
+#include "form.h"
 
 class QPushButton;
 class QTimer;

@@ -6,16 +6,16 @@
 // on-screen keyboard) acts no more than a real key or click would: every button, menu item,
 // picture, the subject list and the text boxes are tried, and the window stays as it was, with
 // the one box open. Once the box is closed they act again.
-#include "exercises/conjugation/d1_window.h"
-#include "exercises/direct_object/d4_window.h"
-#include "exercises/gap_text/gap_text_window.h"
-#include "shell/toolkit/forms.h"
-#include "shell/toolkit/picture.h"
-#include "shell/toolkit/textbox.h"
-#include "support/answering.h"
-#include "support/fixed_draws.h"
-#include "support/keys.h"
-#include "support/window_test.h"
+#include "answering.h"
+#include "d1_window.h"
+#include "d4_window.h"
+#include "fixed_draws.h"
+#include "forms.h"
+#include "gap_text_window.h"
+#include "keys.h"
+#include "picture.h"
+#include "textbox.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -5,10 +5,10 @@
 // method engine, an on-screen keyboard) is taken by every kind of answer box exactly as the key
 // press that types the same character: the accented-letter mapping applies, and in a gap the
 // key counts as typed.
-#include "exercises/conjugation/d1_window.h"
-#include "exercises/gap_text/gap_text_window.h"
-#include "shell/toolkit/textbox.h"
-#include "support/window_test.h"
+#include "d1_window.h"
+#include "gap_text_window.h"
+#include "textbox.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

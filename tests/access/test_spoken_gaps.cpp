@@ -3,10 +3,10 @@
 
 // What a screen reader hears in the gap texts of exercises 2 and 3: the subject list by what it
 // chooses, and what each step of a run says.
-#include "gap_text/gap_window_driver.h"
-#include "gap_text/gap_windows.h"
-#include "shell/toolkit/accessible.h"
-#include "support/spoken_events.h"
+#include "accessible.h"
+#include "gap_window_driver.h"
+#include "gap_windows.h"
+#include "spoken_events.h"
 
 #include <QAbstractItemView>
 

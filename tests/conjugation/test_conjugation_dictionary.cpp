@@ -3,9 +3,9 @@
 
 // Every form the engine makes from the two banks is a word of Debian's Hungarian dictionary, so
 // a wrong rule or a misspelt verb in a bank shows up here.
-#include "exercises/conjugation/conjugation.h"
-#include "exercises/conjugation/verb_bank.h"
-#include "support/hungarian_dictionary.h"
+#include "conjugation.h"
+#include "hungarian_dictionary.h"
+#include "verb_bank.h"
 
 #include <QTest>
 

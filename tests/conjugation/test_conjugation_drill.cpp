@@ -3,8 +3,8 @@
 
 // The drill of exercise 1 without its window: the banks at Start, the pruning for one person,
 // the draw under the position rules, checking and scoring, whole runs to their end.
-#include "exercises/conjugation/drill.h"
-#include "support/fixed_draws.h"
+#include "drill.h"
+#include "fixed_draws.h"
 
 #include <QTest>
 #include <algorithm>

@@ -3,8 +3,8 @@
 
 // The conjugation engine against forms worked out by hand from its rules: every verb of both
 // banks for all six persons, and codes that no bank uses.
-#include "exercises/conjugation/conjugation.h"
-#include "exercises/conjugation/verb_bank.h"
+#include "conjugation.h"
+#include "verb_bank.h"
 
 #include <QTest>
 #include <array>

@@ -4,9 +4,9 @@
 // The run of exercise 1 without any window: sequences of what the learner does, each step with
 // what the run tells d1 to show, and the scores the run is left with. Every draw takes the
 // first eligible item.
-#include "exercises/conjugation/run.h"
-#include "support/fixed_draws.h"
-#include "support/run_steps.h"
+#include "fixed_draws.h"
+#include "run.h"
+#include "run_steps.h"
 
 #include <QTest>
 

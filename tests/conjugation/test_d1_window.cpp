@@ -3,16 +3,16 @@
 
 // Exercise 1 as the learner meets it: clicks, keys typed through the accented-letter mapping,
 // Enter on Next, the caret after the verb, the log, the counters and the message boxes.
-#include "entry/accent_keys.h"
-#include "exercises/conjugation/d1_window.h"
-#include "shell/fixed_windows.h"
-#include "shell/shared.h"
-#include "shell/toolkit/forms.h"
-#include "shell/toolkit/picture.h"
-#include "shell/toolkit/textbox.h"
-#include "support/fixed_draws.h"
-#include "support/keys.h"
-#include "support/window_test.h"
+#include "accent_keys.h"
+#include "d1_window.h"
+#include "fixed_draws.h"
+#include "fixed_windows.h"
+#include "forms.h"
+#include "keys.h"
+#include "picture.h"
+#include "shared.h"
+#include "textbox.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QClipboard>

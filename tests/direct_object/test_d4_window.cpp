@@ -3,18 +3,18 @@
 
 // Exercise 4 as the learner meets it: the window d4 driven through real key presses and clicks.
 // Answers are typed with the accented-letter keys (' for á, ; for é ...), Enter presses Next.
-#include "entry/accent_keys.h"
-#include "entry/random_source.h"
-#include "exercises/direct_object/d4_texts.h"
-#include "exercises/direct_object/d4_window.h"
-#include "exercises/direct_object/direct_object_items.h"
-#include "shell/fixed_windows.h"
-#include "shell/shared.h"
-#include "shell/toolkit/forms.h"
-#include "shell/toolkit/textbox.h"
-#include "shell/toolkit/units.h"
-#include "support/keys.h"
-#include "support/window_test.h"
+#include "accent_keys.h"
+#include "d4_texts.h"
+#include "d4_window.h"
+#include "direct_object_items.h"
+#include "fixed_windows.h"
+#include "forms.h"
+#include "keys.h"
+#include "random_source.h"
+#include "shared.h"
+#include "textbox.h"
+#include "units.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,10 +4,10 @@
 // The drill of exercise 4 without its window: the steps of the window and what each shows, the
 // lists, the runs of both sets, the random choice among the items not yet asked, checking, the
 // transcript lines and the capital letter.
-#include "entry/random_source.h"
-#include "exercises/direct_object/direct_object_drill.h"
-#include "support/fixed_draws.h"
-#include "support/run_steps.h"
+#include "direct_object_drill.h"
+#include "fixed_draws.h"
+#include "random_source.h"
+#include "run_steps.h"
 
 #include <QTest>
 #include <random>

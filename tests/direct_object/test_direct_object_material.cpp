@@ -3,8 +3,8 @@
 
 // The 24 sentences of exercise 4: the shape of every row, the Hungarian grammar the rows share,
 // and every word held against Debian's Hungarian dictionary.
-#include "exercises/direct_object/direct_object_items.h"
-#include "support/hungarian_dictionary.h"
+#include "direct_object_items.h"
+#include "hungarian_dictionary.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "entry/accent_keys.h"
-#include "exercises/gap_text/gap_text_window.h"
-#include "shell/shared.h"
-#include "shell/toolkit/textbox.h"
-#include "support/keys.h"
-#include "support/window_test.h"
+#include "accent_keys.h"
+#include "gap_text_window.h"
+#include "keys.h"
+#include "shared.h"
+#include "textbox.h"
+#include "window_test.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

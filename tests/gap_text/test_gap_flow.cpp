@@ -4,13 +4,13 @@
 // The gap-text flow of exercises 2 and 3 through real Qt events: testing a gap on Enter and on
 // leaving it after typing, accepting, the advance and its wrap, the focus and click rules, the
 // subject change, Solution, Help, Char, completion and Restart, and bad input.
-#include "exercises/gap_text/gap_rules.h"
-#include "exercises/suffix_gaps/suffix_gap_text.h"
-#include "exercises/verb_gaps/verb_gap_text.h"
+#include "forms.h"
+#include "gap_rules.h"
 #include "gap_window_driver.h"
 #include "gap_windows.h"
-#include "shell/toolkit/forms.h"
-#include "shell/toolkit/textbox.h"
+#include "suffix_gap_text.h"
+#include "textbox.h"
+#include "verb_gap_text.h"
 
 #include <memory>
 

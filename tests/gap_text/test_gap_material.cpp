@@ -3,11 +3,11 @@
 
 // The material of the two gap texts: every expected form of every subject, the pieces that follow
 // the subject, the shape of the block, and every Hungarian word held against the dictionary.
-#include "exercises/gap_text/gap_rules.h"
-#include "exercises/suffix_gaps/suffix_gap_text.h"
-#include "exercises/verb_gaps/verb_gap_text.h"
+#include "gap_rules.h"
 #include "gap_windows.h"
-#include "support/hungarian_dictionary.h"
+#include "hungarian_dictionary.h"
+#include "suffix_gap_text.h"
+#include "verb_gap_text.h"
 
 #include <QTest>
 #include <set>

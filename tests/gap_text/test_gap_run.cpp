@@ -3,10 +3,10 @@
 
 // The run of a gap text without any window: sequences of what the learner does, each step with
 // what the run tells the window to show, and the state the run is left in.
-#include "exercises/gap_text/gap_run.h"
-#include "exercises/suffix_gaps/suffix_gap_text.h"
-#include "exercises/verb_gaps/verb_gap_text.h"
-#include "support/run_steps.h"
+#include "gap_run.h"
+#include "run_steps.h"
+#include "suffix_gap_text.h"
+#include "verb_gap_text.h"
 
 #include <QTest>
 

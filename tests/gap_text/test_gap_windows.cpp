@@ -6,7 +6,7 @@
 // the moment Next goes off at completion.
 #include "gap_window_driver.h"
 #include "gap_windows.h"
-#include "shell/toolkit/units.h"
+#include "units.h"
 
 #include <QScrollBar>
 #include <memory>

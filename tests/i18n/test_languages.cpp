@@ -4,14 +4,14 @@
 // The interface in each language Zelmo has: chosen as the desktop chooses it, every window's
 // words translated while the Hungarian material stays as it is, every caption fitting its
 // control with an access key of its own, and Qt's own words in the same language.
-#include "entry/accent_keys.h"
-#include "exercises/conjugation/d1_texts.h"
-#include "exercises/direct_object/d4_texts.h"
-#include "i18n/interface_language.h"
-#include "shell/exercise_texts.h"
-#include "shell/shared.h"
-#include "shell/toolkit/textbox.h"
-#include "support/window_test.h"
+#include "accent_keys.h"
+#include "d1_texts.h"
+#include "d4_texts.h"
+#include "exercise_texts.h"
+#include "interface_language.h"
+#include "shared.h"
+#include "textbox.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,11 +6,11 @@
 // is shown by a window, every Alt key it names is an access key there (with the caption it gives
 // the key, in the window its table names), the accented-letter keys are the program's key
 // table, and the two keys it explains in words do what it says.
-#include "entry/accent_keys.h"
-#include "shell/exercise_texts.h"
-#include "shell/shared.h"
-#include "support/recording_messages.h"
-#include "support/window_test.h"
+#include "accent_keys.h"
+#include "exercise_texts.h"
+#include "recording_messages.h"
+#include "shared.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -7,14 +7,14 @@
 // desktop session (scripts/screenshots starts one); message boxes go to a recorder, so that
 // none can block. Writes exercise1.png .. exercise4.png into the folder given, in the interface
 // language named after it (English by default).
-#include "entry/accent_keys.h"
-#include "exercises/conjugation/d1_window.h"
-#include "exercises/direct_object/d4_window.h"
-#include "gap_text/gap_window_driver.h"
-#include "i18n/interface_language.h"
-#include "shell/toolkit/textbox.h"
-#include "support/fixed_draws.h"
-#include "support/window_test.h"
+#include "accent_keys.h"
+#include "d1_window.h"
+#include "d4_window.h"
+#include "fixed_draws.h"
+#include "gap_window_driver.h"
+#include "interface_language.h"
+#include "textbox.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,17 +4,17 @@
 // The frame the four exercise windows share: caption, centring, On Top, Exit, the numbered
 // buttons, the "&Char" legend and closing through the frame; the table of the exercises as the
 // one place that names them.
-#include "entry/accent_keys.h"
-#include "exercises/direct_object/d4_window.h"
+#include "accent_keys.h"
+#include "d4_window.h"
+#include "exercise_frame.h"
+#include "exercise_table.h"
+#include "fixed_windows.h"
+#include "forms.h"
+#include "messages.h"
 #include "program.h"
-#include "shell/exercise_frame.h"
-#include "shell/exercise_table.h"
-#include "shell/fixed_windows.h"
-#include "shell/toolkit/forms.h"
-#include "shell/toolkit/messages.h"
-#include "shell/toolkit/units.h"
-#include "shell/toolkit/window_system.h"
-#include "support/window_test.h"
+#include "units.h"
+#include "window_system.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QAction>

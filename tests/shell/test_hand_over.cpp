@@ -3,10 +3,10 @@
 
 // One window in charge: a window that has handed over to another takes no further action,
 // whatever still reaches it before it is gone.
-#include "shell/fixed_windows.h"
-#include "shell/toolkit/forms.h"
-#include "support/spoken_events.h"
-#include "support/window_test.h"
+#include "fixed_windows.h"
+#include "forms.h"
+#include "spoken_events.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QAccessibleActionInterface>

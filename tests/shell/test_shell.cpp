@@ -3,16 +3,16 @@
 
 // Start-up, the splash, the menu, the about box and the end of the program, through the registry
 // and real clicks, with the real timers.
-#include "shell/fixed_windows.h"
-#include "shell/pictures.h"
-#include "shell/shared.h"
-#include "shell/sobre.h"
-#include "shell/toolkit/forms.h"
-#include "shell/toolkit/messages.h"
-#include "shell/toolkit/picture.h"
-#include "shell/toolkit/window_system.h"
-#include "support/spoken_events.h"
-#include "support/window_test.h"
+#include "fixed_windows.h"
+#include "forms.h"
+#include "messages.h"
+#include "picture.h"
+#include "pictures.h"
+#include "shared.h"
+#include "sobre.h"
+#include "spoken_events.h"
+#include "window_system.h"
+#include "window_test.h"
 
 #include <QAction>
 #include <QApplication>

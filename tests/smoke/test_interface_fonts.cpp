@@ -6,8 +6,8 @@
 // proportional face, although fontconfig resolves "sans-serif" to a monospace one there. Runs in
 // a real X11 session under such a font configuration (fonts_smoke.bash sets both up) and leaves
 // a picture of each case in the folder given as ZELMO_FONT_PICTURES.
-#include "shell/toolkit/messages.h"
-#include "support/window_test.h"
+#include "messages.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>

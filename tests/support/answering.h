@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "exercises/conjugation/d1_window.h"
-#include "exercises/direct_object/d4_window.h"
-#include "exercises/gap_text/gap_text_window.h"
-#include "support/keys.h"
-#include "support/window_test.h"
+#include "d1_window.h"
+#include "d4_window.h"
+#include "gap_text_window.h"
+#include "keys.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>

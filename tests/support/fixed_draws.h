@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "entry/random_source.h"
+#include "random_source.h"
 
 #include <algorithm>
 #include <utility>

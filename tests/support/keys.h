@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "entry/accent_keys.h"
+#include "accent_keys.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shell/toolkit/messages.h"
+#include "messages.h"
 
 #include <QString>
 #include <functional>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "entry/outcome_core.h"
+#include "outcome_core.h"
 
 #include <QStringList>
 #include <QTest>

@@ -3,8 +3,8 @@
 
 #include "window_events.h"
 
-#include "shell/toolkit/dispatch.h"
-#include "shell/toolkit/forms.h"
+#include "dispatch.h"
+#include "forms.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 
 #include "window_test.h"
 
+#include "forms.h"
 #include "program.h"
-#include "shell/shared.h"
-#include "shell/toolkit/forms.h"
+#include "shared.h"
 
 #include <QApplication>
 

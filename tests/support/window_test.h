@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "form.h"
 #include "recording_messages.h"
-#include "shell/toolkit/form.h"
 #include "window_events.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 
 // The shared animation clock: when it runs and when it steps, on a time the test sets, through
 // real shows, hides and minimising of windows.
-#include "shell/toolkit/animation_clock.h"
+#include "animation_clock.h"
 
 #include <QTest>
 #include <QWidget>

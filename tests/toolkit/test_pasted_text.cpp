@@ -3,7 +3,7 @@
 
 // What a paste puts into a text box, as a plain function: one line, no control characters, cut
 // at the room left only between whole characters.
-#include "shell/toolkit/pasted_text.h"
+#include "pasted_text.h"
 
 #include <QTest>
 

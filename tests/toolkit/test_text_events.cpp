@@ -4,9 +4,9 @@
 // A screen reader hears each change of a text box once, with the text it removed: the box
 // finds Qt's private text control by its class name and takes it off the document, again after
 // each new text. A Qt upgrade that renames or rearranges the control fails here.
-#include "shell/toolkit/box_text_events.h"
-#include "shell/toolkit/textbox.h"
-#include "support/spoken_events.h"
+#include "box_text_events.h"
+#include "spoken_events.h"
+#include "textbox.h"
 
 #include <QTest>
 #include <QTextDocument>

@@ -3,16 +3,16 @@
 
 // The event rules the windows depend on, through real Qt events: the queued got-focus handler,
 // Enter on the default button, Tab, the key press by reference, locked boxes.
-#include "shell/toolkit/controls.h"
-#include "shell/toolkit/dispatch.h"
-#include "shell/toolkit/form.h"
-#include "shell/toolkit/messages.h"
-#include "shell/toolkit/pasted_text.h"
-#include "shell/toolkit/textbox.h"
-#include "shell/toolkit/units.h"
-#include "support/recording_messages.h"
-#include "support/spoken_events.h"
-#include "support/window_events.h"
+#include "controls.h"
+#include "dispatch.h"
+#include "form.h"
+#include "messages.h"
+#include "pasted_text.h"
+#include "recording_messages.h"
+#include "spoken_events.h"
+#include "textbox.h"
+#include "units.h"
+#include "window_events.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 
 // The rule by which a window stacked under others is out of sight: no part of it shows on the
 // screen past the windows above it.
-#include "shell/toolkit/window_system.h"
+#include "window_system.h"
 
 #include <QTest>
 

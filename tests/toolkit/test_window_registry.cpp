@@ -3,14 +3,14 @@
 
 // The window registry: show loads once, unload destroys, the next show builds anew, closing
 // through the frame unloads, the last window ends the program, and topmost keeps the place.
-#include "shell/toolkit/controls.h"
-#include "shell/toolkit/dispatch.h"
-#include "shell/toolkit/forms.h"
-#include "shell/toolkit/units.h"
-#include "shell/toolkit/window_system.h"
-#include "support/recording_messages.h"
-#include "support/spoken_events.h"
-#include "support/window_events.h"
+#include "controls.h"
+#include "dispatch.h"
+#include "forms.h"
+#include "recording_messages.h"
+#include "spoken_events.h"
+#include "units.h"
+#include "window_events.h"
+#include "window_system.h"
 
 #include <QAction>
 #include <QApplication>

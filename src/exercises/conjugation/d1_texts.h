@@ -5,7 +5,7 @@
 
 #include "drill.h"
 
-#include "shell/exercise_texts.h"
+#include "exercise_texts.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -3,16 +3,16 @@
 
 #include "d1_window.h"
 
+#include "accent_keys.h"
+#include "accessible.h"
+#include "controls.h"
 #include "d1_texts.h"
-#include "entry/accent_keys.h"
+#include "messages.h"
 #include "person_pictures.h"
-#include "shell/toolkit/accessible.h"
-#include "shell/toolkit/controls.h"
-#include "shell/toolkit/messages.h"
-#include "shell/toolkit/picture.h"
-#include "shell/toolkit/spoken_language.h"
-#include "shell/toolkit/textbox.h"
-#include "shell/toolkit/units.h"
+#include "picture.h"
+#include "spoken_language.h"
+#include "textbox.h"
+#include "units.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "exercise_frame.h"
 #include "run.h"
-#include "shell/exercise_frame.h"
-#include "shell/toolkit/textbox.h"
+#include "textbox.h"
 
 #include <array>
 

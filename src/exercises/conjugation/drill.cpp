@@ -3,8 +3,8 @@
 
 #include "drill.h"
 
-#include "entry/answers.h"
-#include "entry/random_source.h"
+#include "answers.h"
+#include "random_source.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "person_pictures.h"
 
 #include "d1_texts.h"
-#include "shell/toolkit/units.h"
+#include "units.h"
 
 #include <array>
 

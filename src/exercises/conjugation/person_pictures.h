@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shell/toolkit/picture.h"
+#include "picture.h"
 
 // The pictures of the six persons, 32 x 32 at their stored size: the digit 1, 2 or 3 with one
 // stick figure under it for én, te, ő, and with two figures for mi, ti, ők.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "drill.h"
-#include "entry/outcome_core.h"
+#include "outcome_core.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shell/toolkit/picture.h"
+#include "picture.h"
 
 // The background of exercise 4, drawn at whatever size the window has: the window's teal shading
 // into a deeper tone, and in the free corner at the lower left an arrow flying into a target, the

@@ -6,7 +6,7 @@
 #include "direct_object_drill.h"
 #include "direct_object_items.h"
 
-#include "shell/exercise_texts.h"
+#include "exercise_texts.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -3,17 +3,17 @@
 
 #include "d4_window.h"
 
+#include "accent_keys.h"
+#include "accessible.h"
+#include "controls.h"
 #include "d4_background.h"
 #include "d4_texts.h"
-#include "entry/accent_keys.h"
-#include "shell/shared.h"
-#include "shell/toolkit/accessible.h"
-#include "shell/toolkit/controls.h"
-#include "shell/toolkit/messages.h"
-#include "shell/toolkit/picture.h"
-#include "shell/toolkit/spoken_language.h"
-#include "shell/toolkit/textbox.h"
-#include "shell/toolkit/units.h"
+#include "messages.h"
+#include "picture.h"
+#include "shared.h"
+#include "spoken_language.h"
+#include "textbox.h"
+#include "units.h"
 
 #include <QEvent>
 #include <QLabel>

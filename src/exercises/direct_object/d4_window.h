@@ -4,7 +4,7 @@
 #pragma once
 
 #include "direct_object_drill.h"
-#include "shell/exercise_frame.h"
+#include "exercise_frame.h"
 
 class QLabel;
 class QPushButton;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "direct_object_items.h"
-#include "entry/outcome_core.h"
+#include "outcome_core.h"
 
 #include <QString>
 #include <bitset>

@@ -3,8 +3,8 @@
 
 #include "gap_field.h"
 
-#include "shell/toolkit/textbox.h"
-#include "shell/toolkit/units.h"
+#include "textbox.h"
+#include "units.h"
 
 namespace zelmo::gap_text {
 

@@ -3,7 +3,7 @@
 
 #include "gap_rules.h"
 
-#include "entry/answers.h"
+#include "answers.h"
 
 #include <algorithm>
 #include <vector>

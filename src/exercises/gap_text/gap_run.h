@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "entry/outcome_core.h"
 #include "gap_material.h"
+#include "outcome_core.h"
 
 #include <QString>
 #include <QStringList>

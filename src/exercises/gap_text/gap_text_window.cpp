@@ -3,17 +3,17 @@
 
 #include "gap_text_window.h"
 
-#include "entry/accent_keys.h"
+#include "accent_keys.h"
+#include "accessible.h"
+#include "controls.h"
 #include "gap_field.h"
 #include "gap_rules.h"
 #include "gap_texts.h"
-#include "shell/shared.h"
-#include "shell/toolkit/accessible.h"
-#include "shell/toolkit/controls.h"
-#include "shell/toolkit/spoken_description.h"
-#include "shell/toolkit/spoken_language.h"
-#include "shell/toolkit/textbox.h"
-#include "shell/toolkit/units.h"
+#include "shared.h"
+#include "spoken_description.h"
+#include "spoken_language.h"
+#include "textbox.h"
+#include "units.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "exercise_frame.h"
 #include "gap_material.h"
 #include "gap_run.h"
-#include "shell/exercise_frame.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "exercise_texts.h"
 #include "gap_rules.h"
-#include "shell/exercise_texts.h"
 
 #include <QCoreApplication>
 #include <QString>

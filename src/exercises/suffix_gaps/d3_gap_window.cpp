@@ -3,8 +3,8 @@
 
 #include "d3_gap_window.h"
 
-#include "shell/toolkit/units.h"
 #include "suffix_gap_text.h"
+#include "units.h"
 
 namespace zelmo::gap_text {
 namespace {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "exercises/gap_text/gap_text_window.h"
+#include "gap_text_window.h"
 
 // d3: exercise 3, the missing suffixes of a gap text for a chosen subject. Its window is the gap
 // window with the layout, the look and the text that this gives.

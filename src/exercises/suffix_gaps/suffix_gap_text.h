@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "exercises/gap_text/gap_material.h"
+#include "gap_material.h"
 
 // Exercise 3's text: an evening in a restaurant, twelve verbs to give the ending that agrees
 // with their sentence, for one of three compound subjects.

@@ -3,7 +3,7 @@
 
 #include "d2_gap_window.h"
 
-#include "shell/toolkit/units.h"
+#include "units.h"
 #include "verb_gap_text.h"
 
 namespace zelmo::gap_text {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "exercises/gap_text/gap_material.h"
+#include "gap_material.h"
 
 // Exercise 2's text: someone who lives in Budapest, nine verbs to put into the form of the
 // chosen subject (én, te, Anna, mi, ti, Annáék).

@@ -15,6 +15,7 @@
 #include "text_keys.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -82,7 +83,10 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QRect& geometry, co
     connect(document(), &QTextDocument::contentsChange, this, &TextBox::contentsChanged);
     lineScroll_ = new LineScroll(this);
     leaveTextEventsToTheBox(this);
-    CompositionRules::install();
+    CompositionRules::install(
+        {[]() -> QWidget* { return qobject_cast<TextBox*>(QApplication::focusWidget()); },
+         [](const QWidget* box) { return static_cast<const TextBox*>(box)->composing(); },
+         [](QWidget* box) { static_cast<TextBox*>(box)->settleComposition(); }});
 }
 
 // The line scroll watches the box's viewport and its scroll bar, which the scroll area deletes

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QInputMethodEvent;
+class QWidget;
 class QWindow;
 
 // The application-wide side of input-method composition in text boxes: what the focused box is
@@ -21,10 +22,21 @@ namespace zelmo {
 // (·): the input method still waits for the letter that the mark goes onto.
 bool isWaitingMark(const QString& composition);
 
+// What the rules ask of the box with the focus. The text box gives it as it puts the rules in
+// force, so that the rules, which it uses, need not know it.
+struct FocusedBox {
+    // The control with the focus if it is a text box, otherwise null.
+    QWidget* (*find)();
+    // Whether that box is composing now.
+    bool (*composing)(const QWidget* box);
+    // Finishes what that box composes.
+    void (*settle)(QWidget* box);
+};
+
 class CompositionRules final : public QObject {
 public:
     // Puts the rules in force for the running application, once; they go with it.
-    static void install();
+    static void install(FocusedBox focusedBox);
 
     // What a box finished composing as the focus left it. An input method may commit it once
     // more when it is told to start afresh (IBus with an m17n engine does), to whatever has the
@@ -37,8 +49,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit CompositionRules(QObject* parent)
+    CompositionRules(QObject* parent, FocusedBox focusedBox)
         : QObject(parent)
+        , focusedBox_(focusedBox)
     {
     }
 
@@ -46,11 +59,12 @@ private:
     // Whether this input method event is the late copy of what a box finished composing; the
     // first event that brings text ends the wait either way.
     bool isLateCommit(const QInputMethodEvent* event);
-    static void settleFocused();
+    void settleFocused();
     // Settles the focused box before a press at `position` in `window` gives another control
     // the focus.
-    static void settleBeforePress(QWindow* window, QPointF position);
+    void settleBeforePress(QWindow* window, QPointF position);
 
+    FocusedBox focusedBox_;
     QString lateCommit_;
     QElapsedTimer lateCommitSince_;
 };

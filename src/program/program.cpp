@@ -3,18 +3,18 @@
 
 #include "program.h"
 
-#include "exercises/conjugation/d1_window.h"
-#include "exercises/direct_object/d4_window.h"
-#include "exercises/suffix_gaps/d3_gap_window.h"
-#include "exercises/verb_gaps/d2_gap_window.h"
-#include "shell/alap.h"
-#include "shell/exercise_table.h"
-#include "shell/fixed_windows.h"
-#include "shell/hatter.h"
-#include "shell/pictures.h"
-#include "shell/sobre.h"
-#include "shell/toolkit/forms.h"
-#include "shell/toolkit/units.h"
+#include "alap.h"
+#include "d1_window.h"
+#include "d2_gap_window.h"
+#include "d3_gap_window.h"
+#include "d4_window.h"
+#include "exercise_table.h"
+#include "fixed_windows.h"
+#include "forms.h"
+#include "hatter.h"
+#include "pictures.h"
+#include "sobre.h"
+#include "units.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 // Zelmo as a whole: every window known to the registry, and the start of the program.
-#include "shell/exercise_table.h"
+#include "exercise_table.h"
 
 #include <vector>
 

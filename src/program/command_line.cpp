@@ -3,7 +3,7 @@
 
 #include "command_line.h"
 
-#include "i18n/interface_language.h"
+#include "interface_language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

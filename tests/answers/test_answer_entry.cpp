@@ -3,15 +3,15 @@
 
 // The answer-entry services: the accented-letter keys typed into a real box, the gap toggle and
 // its palette, answer comparison and space handling.
-#include "entry/accent_keys.h"
-#include "entry/answers.h"
-#include "entry/random_source.h"
-#include "exercises/gap_text/gap_field.h"
-#include "shell/toolkit/form.h"
-#include "shell/toolkit/textbox.h"
-#include "shell/toolkit/units.h"
-#include "support/recording_messages.h"
-#include "support/window_events.h"
+#include "accent_keys.h"
+#include "answers.h"
+#include "form.h"
+#include "gap_field.h"
+#include "random_source.h"
+#include "recording_messages.h"
+#include "textbox.h"
+#include "units.h"
+#include "window_events.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,12 +4,12 @@
 #include "composition_rules.h"
 
 #include "text_keys.h"
-#include "textbox.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWidget>
 #include <QWindow>
 
 namespace zelmo {
@@ -17,11 +17,9 @@ namespace {
 
 constexpr qint64 lateCommitWithinMs = 1000;
 
-TextBox* focusedBox() { return qobject_cast<TextBox*>(QApplication::focusWidget()); }
-
 // The control that a press at `position` in `window` gives the focus to, other than the box
 // that has it; null when the focus stays.
-QWidget* takesFocusOnPress(QWindow* window, QPointF position, const TextBox* box)
+QWidget* takesFocusOnPress(QWindow* window, QPointF position, const QWidget* box)
 {
     QWidget* top = nullptr;
     for (QWidget* candidate : QApplication::topLevelWidgets())
@@ -65,12 +63,12 @@ QPointer<CompositionRules>& CompositionRules::installed()
     return rules;
 }
 
-void CompositionRules::install()
+void CompositionRules::install(FocusedBox focusedBox)
 {
     QPointer<CompositionRules>& rules = installed();
     if (rules || !qApp)
         return;
-    rules = new CompositionRules(qApp);
+    rules = new CompositionRules(qApp, focusedBox);
     qApp->installEventFilter(rules);
 }
 
@@ -125,15 +123,15 @@ bool CompositionRules::eventFilter(QObject* watched, QEvent* event)
 
 void CompositionRules::settleFocused()
 {
-    if (TextBox* box = focusedBox())
-        box->settleComposition();
+    if (QWidget* box = focusedBox_.find())
+        focusedBox_.settle(box);
 }
 
 void CompositionRules::settleBeforePress(QWindow* window, QPointF position)
 {
-    TextBox* box = focusedBox();
-    if (box && box->composing() && takesFocusOnPress(window, position, box))
-        box->settleComposition();
+    QWidget* box = focusedBox_.find();
+    if (box && focusedBox_.composing(box) && takesFocusOnPress(window, position, box))
+        focusedBox_.settle(box);
 }
 
 } // namespace zelmo

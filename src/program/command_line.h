@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "i18n/interface_language.h"
+#include "interface_language.h"
 
 #include <QString>
 
