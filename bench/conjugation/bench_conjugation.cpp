@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -97,10 +98,14 @@ int drillRun(QString& log)
     return items;
 }
 
-// The end message is counted, not shown.
+// The end message is counted, not shown, and closed on the next turn of the event loop.
 class CountingMessages final : public MessageService {
 public:
-    void message(const QString&, const QString&, MessageStyle) override { ++boxes; }
+    void message(const QString&, const QString&, MessageStyle, AfterBox after) override
+    {
+        ++boxes;
+        QTimer::singleShot(0, std::move(after.then));
+    }
     void beep() override { ++beeps; }
     int boxes = 0;
     int beeps = 0;

@@ -27,7 +27,7 @@ namespace {
 // The beep of a full box, counted rather than sounded.
 class CountingMessages final : public MessageService {
 public:
-    void message(const QString&, const QString&, MessageStyle) override {}
+    void message(const QString&, const QString&, MessageStyle, AfterBox) override {}
     void beep() override { ++beeps; }
     int beeps = 0;
 };

@@ -16,6 +16,7 @@
 #include "window_system.h"
 
 #include <QShortcut>
+#include <algorithm>
 #include <utility>
 
 namespace zelmo {

@@ -6,6 +6,7 @@
 #include "exercise_table.h"
 #include "exercise_texts.h"
 #include "form.h"
+#include "messages.h"
 #include "outcome_core.h"
 #include "spoken_steps.h"
 
@@ -80,6 +81,8 @@ struct ExerciseLayout {
 };
 
 // What a window shows of a step besides its core, at the three points of ExerciseWindow::present.
+// The last two run after the step's box has closed, from the event loop: they hold copies of what
+// they show, not references into the call that presented the step.
 struct OwnStages {
     std::function<void()> underMessage; // what stands so under the step's box
     std::function<void()> comingOn;     // after the box, before the focus moves
@@ -134,8 +137,9 @@ protected:
 
     // Shows a step in one fixed order: what stands under the box, the box, what comes on, Start
     // and Next on, the focus, then Start and Next off and what goes off, so that the focus never
-    // falls on a control that is about to go off.
-    void present(const OutcomeCore& step, const OwnStages& own = {});
+    // falls on a control that is about to go off. Everything after the box is its continuation:
+    // where the step shows a box, present returns while the box is open.
+    void present(const OutcomeCore& step, OwnStages own = {});
 
     // Puts the keyboard into the answer box, or into a gap text's gap `entry`; `afresh` enters it
     // from another control of the window, so that its got-focus handler runs.
@@ -181,9 +185,11 @@ protected:
 private:
     void buildGoToRow(QWidget* area, const GoToRow& row);
     void buildRunButtons(QWidget* area, const ExerciseLayout& layout);
-    void showStepMessage(const Message& message) const;
     // The control the step's focus goes to; none where it stays.
     QWidget* destinationOf(const OutcomeCore& step) const;
+    void showStepMessage(const Message& message, AfterBox after);
+    // The phase of `present` after the step's box, or straight after what stands under it.
+    void presentAfterBox(const OutcomeCore& step, const OwnStages& own);
     void toggleLegend();
     void focusAnswerEntry();
     void returnToAnswer();

@@ -12,50 +12,56 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <optional>
+#include <utility>
 
 namespace zelmo {
 
-void ExerciseWindow::showStepMessage(const Message& message) const
+void ExerciseWindow::showStepMessage(const Message& message, AfterBox after)
 {
     switch (message.kind) {
     case Message::Kind::None:
         break;
     case Message::Kind::Wrong:
-        showWrongAnswer();
+        showWrongAnswer(std::move(after));
         break;
     case Message::Kind::Solution:
-        msgBox(solutionText(message.form), words_.solutionStyle, titleText());
+        msgBox(solutionText(message.form), words_.solutionStyle, titleText(), std::move(after));
         break;
     case Message::Kind::Complete:
         if (words_.completeBeeps)
             beep();
-        msgBox(words_.complete, words_.completeStyle, titleText());
+        msgBox(words_.complete, words_.completeStyle, titleText(), std::move(after));
         break;
     case Message::Kind::Help:
-        msgBox(helpText(help_), MessageStyle::Information, titleText());
+        msgBox(helpText(help_), MessageStyle::Information, titleText(), std::move(after));
         break;
     }
 }
 
-void ExerciseWindow::present(const OutcomeCore& step, const OwnStages& own)
+void ExerciseWindow::present(const OutcomeCore& step, OwnStages own)
 {
     spoken_->beginStep(destinationOf(step), step.message.kind != Message::Kind::None);
-    {
-        // The focus moves below: a box shown before gives the window back without a control
-        // focused on the way.
-        std::optional<FocusMovesAfterBox> movesAfterBox;
-        if (step.focus != Focus::Stay)
-            movesAfterBox.emplace();
-        if (own.underMessage)
-            own.underMessage();
-        if (nextBeforeMessage_ && step.nextEnabled)
-            nextButton_->setEnabled(*step.nextEnabled);
-        showStepMessage(step.message);
-        if (own.comingOn)
-            own.comingOn();
-        spoken_->focusComing();
+    if (own.underMessage)
+        own.underMessage();
+    if (nextBeforeMessage_ && step.nextEnabled)
+        nextButton_->setEnabled(*step.nextEnabled);
+    if (!step.message) {
+        presentAfterBox(step, own);
+        return;
     }
+    // The rest once the box has closed. Where the focus moves then, the box gives the window back
+    // without a control focused on the way.
+    showStepMessage(step.message, {.window = this,
+                                   .then = [this, core = step,
+                                            own = std::move(own)] { presentAfterBox(core, own); },
+                                   .movesFocus = step.focus != Focus::Stay});
+}
+
+void ExerciseWindow::presentAfterBox(const OutcomeCore& step, const OwnStages& own)
+{
+    if (own.comingOn)
+        own.comingOn();
+    spoken_->focusComing();
 
     if (step.phase && *step.phase != Phase::Running) {
         startButton_->setEnabled(true);

@@ -45,10 +45,10 @@ void toggleOnTop(QWidget* window, QAction* mnuOntop)
     mnuOntop->setChecked(makeTopmost);
 }
 
-void showWrongAnswer()
+void showWrongAnswer(AfterBox after)
 {
     beep();
-    msgBox(shared().wrongText, MessageStyle::Exclamation, titleText());
+    msgBox(shared().wrongText, MessageStyle::Exclamation, titleText(), std::move(after));
 }
 
 } // namespace zelmo

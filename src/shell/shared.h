@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "messages.h"
+
 #include <QString>
 
 class QAction;
@@ -31,7 +33,8 @@ QString exerciseTitle(int number);
 // The "On&Top" item: toggles the window between topmost and not, and shows the state as a check.
 void toggleOnTop(QWidget* window, QAction* mnuOntop);
 
-// The wrong-answer reaction shared by every exercise: the beep, then wrongText in a box.
-void showWrongAnswer();
+// The wrong-answer reaction shared by every exercise: the beep, then wrongText in a box, and
+// `after` once it has closed.
+void showWrongAnswer(AfterBox after = {});
 
 } // namespace zelmo

@@ -14,8 +14,11 @@ namespace {
 struct PendingGotFocus {
     QPointer<QWidget> control;
     std::function<void()> handler;
+    bool gotFocus = true; // dropped behind a box and in a retired window
 };
 
+// How many handlers run, one inside another (a handler that sets a box's text runs its change
+// handler): got-focus handlers wait for the outermost to return.
 int depth = 0;
 int openBoxes = 0;
 bool flushPosted = false;
@@ -29,23 +32,6 @@ std::vector<QPointer<QWidget>>& retired()
 {
     static std::vector<QPointer<QWidget>> windows;
     return windows;
-}
-
-std::vector<QPointer<QObject>>& doomed()
-{
-    static std::vector<QPointer<QObject>> objects;
-    return objects;
-}
-
-// Outside every handler, the objects unloaded meanwhile go to the event loop for deletion.
-void releaseDoomed()
-{
-    std::vector<QPointer<QObject>> objects;
-    objects.swap(doomed());
-    for (const QPointer<QObject>& object : objects) {
-        if (object)
-            object->deleteLater();
-    }
 }
 
 void runOne(const std::function<void()>& handler)
@@ -63,11 +49,9 @@ void flushGotFocus()
     while (depth == 0 && !pending().empty()) {
         PendingGotFocus next = std::move(pending().front());
         pending().pop_front();
-        if (next.control && !isRetired(next.control) && !messageBoxOpen())
+        if (next.control && (!next.gotFocus || (!isRetired(next.control) && !messageBoxOpen())))
             runOne(next.handler);
     }
-    if (depth == 0)
-        releaseDoomed();
 }
 
 void runHandler(const std::function<void()>& handler)
@@ -81,6 +65,8 @@ void runHandler(const std::function<void()>& handler)
 
 void runHandler(const QObject* source, const std::function<void()>& handler)
 {
+    if (depth == 0)
+        flushGotFocus(); // what follows a closed box may come before the check
     // A timer keeps its time behind a box (the splash gives way to the menu while the box of its
     // picture is open); no timer acts on an exercise's run.
     const bool behindBox = messageBoxOpen() && !qobject_cast<const QTimer*>(source);
@@ -115,17 +101,11 @@ bool isRetired(const QObject* object)
     return false;
 }
 
-void deleteAfterHandlers(QObject* object)
-{
-    if (depth == 0)
-        object->deleteLater();
-    else
-        doomed().push_back(object);
-}
+namespace {
 
-void deferGotFocus(QWidget* control, std::function<void()> handler)
+void queue(PendingGotFocus pendingHandler)
 {
-    pending().push_back({control, std::move(handler)});
+    pending().push_back(std::move(pendingHandler));
     if (depth == 0 && !flushPosted) {
         flushPosted = true;
         QTimer::singleShot(0, [] {
@@ -133,6 +113,18 @@ void deferGotFocus(QWidget* control, std::function<void()> handler)
             flushGotFocus();
         });
     }
+}
+
+} // namespace
+
+void deferGotFocus(QWidget* control, std::function<void()> handler)
+{
+    queue({control, std::move(handler)});
+}
+
+void runBeforeNextHandler(QWidget* window, std::function<void()> handler)
+{
+    queue({window, std::move(handler), false});
 }
 
 } // namespace zelmo

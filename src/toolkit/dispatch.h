@@ -45,11 +45,12 @@ bool messageBoxOpen();
 // Queue the got-focus handler of a control; it is dropped if the control is gone by then.
 void deferGotFocus(QWidget* control, std::function<void()> handler);
 
+// Queues `handler` with the got-focus handlers: it runs before the next handler of any source, or
+// on the next turn of the event loop, unless `window` is gone by then. What follows a closed box
+// comes so before a key that reaches the window as it becomes active again.
+void runBeforeNextHandler(QWidget* window, std::function<void()> handler);
+
 // Run every got-focus handler that is still waiting (the event loop does this on its own).
 void flushGotFocus();
-
-// Deletes the object once no handler is running any more. A window unloaded by a handler that
-// runs while another handler waits in a message box (a timer tick, say) outlives both.
-void deleteAfterHandlers(QObject* object);
 
 } // namespace zelmo

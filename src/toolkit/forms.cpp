@@ -4,6 +4,7 @@
 #include "forms.h"
 
 #include "dispatch.h"
+#include "messages.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -104,12 +105,12 @@ void Forms::unload(Form* form)
 void Forms::destroyUnloaded(Form* form)
 {
     if (heardGoing_)
-        deleteAfterHandlers(heardGoing_);
+        deleteWindowAfterItsBox(heardGoing_);
     heardGoing_ = nullptr;
     if (QAccessible::isActive())
         heardGoing_ = form;
     else
-        deleteAfterHandlers(form);
+        deleteWindowAfterItsBox(form);
 }
 
 void Forms::endProgram()
@@ -121,14 +122,14 @@ void Forms::endProgram()
         form->markUnloading();
         retire(form);
         form->hide();
-        deleteAfterHandlers(form);
+        deleteWindowAfterItsBox(form);
     }
     loaded_.clear();
     for (auto& [name, form] : prepared_)
-        deleteAfterHandlers(form);
+        deleteWindowAfterItsBox(form);
     prepared_.clear();
     if (heardGoing_)
-        deleteAfterHandlers(heardGoing_);
+        deleteWindowAfterItsBox(heardGoing_);
     heardGoing_ = nullptr;
     if (quit_)
         quit_(0);

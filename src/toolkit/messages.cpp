@@ -9,14 +9,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <memory>
+#include <utility>
 
 namespace zelmo {
 namespace {
-
-int focusMovesAfterBox = 0;
 
 // A screen reader handles a box's closing events a moment after the box has closed, and asks the
 // box about them: while one listens, a closed box is kept, hidden, until the next box closes (or
@@ -28,7 +29,69 @@ void retire(QMessageBox* box)
     if (QAccessible::isActive() && box->parentWidget())
         lastClosed = box;
     else
-        delete box;
+        box->deleteLater(); // it is still emitting its finished signal
+}
+
+// Calls `then` once `window` is active again. The window system grants the activation a while
+// after the box has gone, and a focus move in an inactive window runs no got-focus handler; a
+// window that goes, or an application that loses the keyboard meanwhile, waits no longer.
+class WhenActiveAgain final : public QObject {
+public:
+    WhenActiveAgain(QWidget* window, std::function<void()> then)
+        : QObject(window)
+        , window_(window)
+        , then_(std::move(then))
+    {
+        window->installEventFilter(this);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state != Qt::ApplicationActive)
+                        finish();
+                });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide)
+            finish();
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        if (!then_)
+            return;
+        window_->removeEventFilter(this);
+        // After the activation has given the window's focus back to its control, and before
+        // anything that reaches the window then.
+        runBeforeNextHandler(window_, std::exchange(then_, {}));
+        deleteLater();
+    }
+
+    QWidget* window_;
+    std::function<void()> then_;
+};
+
+// The box has closed: its window is given back, active, and then the program goes on.
+void giveBack(QWidget* owner, const AfterBox& after)
+{
+    if (!owner || !owner->isVisible()) {
+        after.then();
+        return;
+    }
+    // Where the window moves the focus on, the button that opened the box gives the focus to the
+    // window itself while the window is inactive: nothing is told of that move.
+    if (after.movesFocus && !owner->isActiveWindow() &&
+        qobject_cast<QAbstractButton*>(owner->focusWidget()))
+        owner->setFocus();
+    if (owner->isActiveWindow()) {
+        after.then();
+        return;
+    }
+    owner->activateWindow();
+    new WhenActiveAgain(owner, after.then);
 }
 
 MessageService*& current()
@@ -53,7 +116,8 @@ QMessageBox::Icon iconFor(MessageStyle style)
 
 } // namespace
 
-void DesktopMessages::message(const QString& caption, const QString& text, MessageStyle style)
+void DesktopMessages::message(const QString& caption, const QString& text, MessageStyle style,
+                              AfterBox after)
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -62,6 +126,8 @@ void DesktopMessages::message(const QString& caption, const QString& text, Messa
     box->setObjectName(QStringLiteral("messageBox"));
     // The exercise windows stay above other windows; their messages must not fall behind them.
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Modal to the whole application, not only to its window (as open() would make it): no other
+    // window of the program takes a key or a click while the box is open.
     box->setWindowModality(Qt::ApplicationModal);
     // A screen reader reads an alert by the labels in it that take no focus (Orca 51 passes over
     // one that reports itself focusable, as the box's text label does for its links): the box's
@@ -73,32 +139,12 @@ void DesktopMessages::message(const QString& caption, const QString& text, Messa
         label->setFocusPolicy(Qt::NoFocus);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
     }
-    box->exec();
-    retire(box);
-    // The window the box belonged to is active again, with the focus where it was. The window
-    // system grants the activation later; the application takes it at once, so that a handler
-    // that moves the focus after the box moves it between controls of an active window and the
-    // got-focus of the control it gives the focus to runs.
-    if (owner && owner->isVisible()) {
-        // Where the window moves the focus on, the button that opened the box gives the focus to
-        // the window itself while the window is inactive: nothing is told of that move.
-        if (focusMovesAfterBox > 0 && qobject_cast<QAbstractButton*>(owner->focusWidget()))
-            owner->setFocus();
-        owner->activateWindow();
-        // Qt 6.5 deprecated the one call that takes the activation at once, for activateWindow()
-        // alone, which waits for the window system. While a box blocks its handler, the handler
-        // goes on as soon as the box closes and needs the window active by then: this is the one
-        // place that calls it.
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(owner);
-        QT_WARNING_POP
-    }
+    QObject::connect(box, &QDialog::finished, box, [box, owner, after = std::move(after)] {
+        retire(box);
+        giveBack(owner, after);
+    });
+    box->show();
 }
-
-FocusMovesAfterBox::FocusMovesAfterBox() { ++focusMovesAfterBox; }
-
-FocusMovesAfterBox::~FocusMovesAfterBox() { --focusMovesAfterBox; }
 
 void DesktopMessages::beep() { QApplication::beep(); }
 
@@ -110,13 +156,37 @@ void setMessageService(MessageService* service)
     current() = service ? service : &desktop;
 }
 
-void msgBox(const QString& text, MessageStyle style, const QString& caption)
+void msgBox(const QString& text, MessageStyle style, const QString& caption, AfterBox after)
 {
     ensureProportionalInterfaceFont();
-    const OpenMessageBox open;
-    messages().message(caption, text, style);
+    // Held until the box has closed, or until its continuation is dropped uncalled.
+    auto open =
+        std::make_shared<std::unique_ptr<OpenMessageBox>>(std::make_unique<OpenMessageBox>());
+    const bool owned = !after.window.isNull();
+    AfterBox closed{after.window,
+                    [open, owned, window = after.window, then = std::move(after.then)] {
+                        open->reset();
+                        if (!then || (owned && !window))
+                            return;
+                        if (owned)
+                            runHandler(window.data(), then);
+                        else
+                            runHandler(then);
+                    },
+                    after.movesFocus};
+    messages().message(caption, text, style, std::move(closed));
 }
 
 void beep() { messages().beep(); }
+
+void deleteWindowAfterItsBox(QWidget* window)
+{
+    for (QMessageBox* box : window->findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly))
+        if (box->isVisible()) {
+            QObject::connect(box, &QDialog::finished, window, &QObject::deleteLater);
+            return;
+        }
+    window->deleteLater();
+}
 
 } // namespace zelmo

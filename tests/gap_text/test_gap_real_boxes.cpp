@@ -8,6 +8,7 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 
 using namespace zelmo;
 using namespace zelmo::gap_text;
@@ -70,18 +71,24 @@ private Q_SLOTS:
         QFETCH(QString, window);
         GapDriver d(window);
         QStringList seen;
+        // The window system gives the window back a moment after the box has gone.
+        std::function<void()> pressAgain = [&d, &pressAgain] {
+            QWidget* focused = QApplication::focusWidget();
+            if (focused && focused->window() == d.window)
+                QTest::keyClick(focused, Qt::Key_Return);
+            else
+                QTimer::singleShot(0, d.window, pressAgain);
+        };
         QTimer answer;
         answer.setInterval(50);
-        QObject::connect(&answer, &QTimer::timeout, [&seen, &d] {
+        QObject::connect(&answer, &QTimer::timeout, [&seen, &pressAgain] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
             seen << box->text();
             QTest::keyClick(box, Qt::Key_Return);
-            if (seen.size() == 1) // the second Enter comes when the window has its keys again
-                QTimer::singleShot(0, d.window, [&d] {
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                });
+            if (seen.size() == 1) // the second Enter comes as soon as the window has its keys
+                pressAgain();
         });
         answer.start();
         d.start();

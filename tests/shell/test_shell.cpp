@@ -118,8 +118,10 @@ private Q_SLOTS:
             QTest::keyClick(box, Qt::Key_Return);
         });
         QTest::mouseClick(control(splash, QStringLiteral("Image2")), Qt::LeftButton);
+        // The box runs no event loop of its own: the click has returned, the box is open.
+        QVERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        QTRY_COMPARE_WITH_TIMEOUT(seen, QStringLiteral("About Zelmo!|1|1|1"), 5000);
         setMessageService(&recorder);
-        QCOMPARE(seen, QStringLiteral("About Zelmo!|1|1|1"));
         testing::settle();
         QVERIFY(splash.isNull());
         QVERIFY(shared().splashDone);

@@ -137,8 +137,10 @@ private Q_SLOTS:
         });
         look.start();
         QTest::mouseClick(help, Qt::LeftButton);
+        // The box opens without an event loop of its own: the click returns while it is open.
+        QTRY_VERIFY2(pictured, "no message box came up");
         look.stop();
-        QVERIFY2(pictured, "no message box came up");
+        QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(labelFace, proportionalFace);
         QCOMPARE(okFace, proportionalFace);
     }

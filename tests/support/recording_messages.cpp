@@ -5,12 +5,15 @@
 
 namespace zelmo::testing {
 
-void RecordingMessages::message(const QString& caption, const QString& text, MessageStyle style)
+void RecordingMessages::message(const QString& caption, const QString& text, MessageStyle style,
+                                AfterBox after)
 {
     boxes.push_back({caption, text, style});
     events.push_back(QStringLiteral("box:") + text);
     if (whileOpen)
         whileOpen(boxes.back());
+    if (after.then)
+        after.then();
 }
 
 void RecordingMessages::clear()

@@ -238,21 +238,72 @@ private Q_SLOTS:
             QTest::keyClick(box, Qt::Key_Return);
         });
         onClick(form->next, [this, style] {
-            DesktopMessages().message(QStringLiteral("  Zelmo!"), QStringLiteral("a\r\nb"),
-                                      MessageStyle(style));
-            form->log << QStringLiteral("closed");
+            DesktopMessages().message(
+                QStringLiteral("  Zelmo!"), QStringLiteral("a\r\nb"), MessageStyle(style),
+                {.window = form, .then = [this] { form->log << QStringLiteral("closed"); }});
+            form->log << QStringLiteral("shown");
         });
         QTest::keyClick(form->first, Qt::Key_Return); // the focus stays in the box
+        // The box runs no event loop of its own: the handler has returned while it is open, and
+        // what follows the box runs once it has closed.
+        QCOMPARE(form->log.join(u','), QStringLiteral("next,shown"));
+        QTRY_COMPARE(form->log.join(u','), QStringLiteral("next,shown,closed"));
         QCOMPARE(seen, QStringLiteral("  Zelmo!|a\nb|%1|1|1").arg(icon));
         // The text is read as the box opens, by every screen reader that reads an alert.
         QCOMPARE(read, QStringList{QStringLiteral("a\nb")});
         testing::settle();
         QCOMPARE(QApplication::focusWidget(), form->first);
-        QCOMPARE(form->log.join(u','), QStringLiteral("next,closed"));
+        QCOMPARE(form->log.join(u','), QStringLiteral("next,shown,closed"));
         // A screen reader is alerted to the box and told its caption as its name.
         QVERIFY(std::any_of(heard.events.begin(), heard.events.end(), [](const auto& event) {
             return event.type == QAccessible::Alert && event.name == u"  Zelmo!";
         }));
+    }
+
+    // What follows a box runs once the box has closed, as a handler of its window, with the real
+    // box as with the tests' recorder: a focus move it makes from the button that opened the box
+    // runs the got-focus handler after it. While the real box is open, a click behind it acts not.
+    void whatFollowsABoxIsAHandlerOfItsWindow_data()
+    {
+        QTest::addColumn<bool>("real");
+        QTest::newRow("the desktop's box") << true;
+        QTest::newRow("the recorder") << false;
+    }
+    void whatFollowsABoxIsAHandlerOfItsWindow()
+    {
+        QFETCH(bool, real);
+        std::optional<testing::RecordingMessages> recorder;
+        if (!real)
+            recorder.emplace();
+        QTimer answer;
+        answer.setInterval(50);
+        connect(&answer, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QTest::mouseClick(form->other, Qt::LeftButton);
+                form->log << QStringLiteral("answered");
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        answer.start();
+        onClick(form->solution, [this] {
+            msgBox(QStringLiteral("a"), MessageStyle::Information, QStringLiteral("  Zelmo!"),
+                   {.window = form,
+                    .then =
+                        [this] {
+                            form->log << QStringLiteral("after");
+                            form->second->setFocus();
+                            form->log << QStringLiteral("moved");
+                        },
+                    .movesFocus = true});
+        });
+        QTest::mouseClick(form->solution, Qt::LeftButton);
+        const QString answered = real ? QStringLiteral("answered,") : QString();
+        QTRY_COMPARE(form->log.join(u','),
+                     QStringLiteral("solution,%1after,moved,gotfocus:Text2").arg(answered));
+        testing::settle();
+        QCOMPARE(QApplication::focusWidget(), form->second);
+        QCOMPARE(form->log.join(u','),
+                 QStringLiteral("solution,%1after,moved,gotfocus:Text2").arg(answered));
     }
 
     // A screen reader asks about a box's closing a moment after it has closed: while one listens,
@@ -277,8 +328,12 @@ private Q_SLOTS:
                     QTest::keyClick(box, Qt::Key_Return);
                 }
             });
+            bool closed = false;
             DesktopMessages().message(QStringLiteral("  Zelmo!"), QStringLiteral("a"),
-                                      MessageStyle::Information);
+                                      MessageStyle::Information,
+                                      {.window = {}, .then = [&closed] { closed = true; }});
+            QTRY_VERIFY(closed);
+            testing::settle();
         };
         showBox();
         QCOMPARE(boxes.size(), 1);

@@ -229,18 +229,21 @@ private Q_SLOTS:
         onTick(timer, [&acted] { acted << QStringLiteral("tick"); });
         timer->start();
         QTRY_VERIFY(acted.contains(QStringLiteral("tick")));
-        // Handed over while a handler of another window waits, as in a message box: the window
-        // outlives the hand-over until that handler returns, hidden, its timer still running.
+        // Handed over by a handler: the window goes at the next turn of the event loop, and until
+        // then nothing that reaches it acts, its timer's tick neither.
+        const QPointer<Form> handedOver = one;
         runHandler([&] {
             Form* two = forms().handOver(one, QStringLiteral("two"));
             QVERIFY(two && two == forms().find(QStringLiteral("two")));
             acted.clear();
-            QTest::qWait(30);
             button->click();
             item->trigger();
             deferGotFocus(button, [&acted] { acted << QStringLiteral("got focus"); });
             QCOMPARE(forms().handOver(one, QStringLiteral("fixed")), nullptr);
         });
+        QVERIFY(handedOver && !handedOver->isVisible());
+        QTest::qWait(30);
+        QVERIFY(handedOver.isNull());
         QCOMPARE(acted, QStringList{});
         QCOMPARE(events, (QStringList{QStringLiteral("build:one"), QStringLiteral("load:one"),
                                       QStringLiteral("build:two"), QStringLiteral("load:two"),

@@ -287,6 +287,7 @@ QWidget* D1Window::entryControl(int) const { return answerBox_; }
 
 void D1Window::presentStep(const conjugation::Outcome& outcome)
 {
+    // The stages after the box hold copies: they run once the box has closed.
     present(outcome, {.underMessage =
                           [&] {
                               showUnderMessage(outcome);
@@ -294,9 +295,9 @@ void D1Window::presentStep(const conjugation::Outcome& outcome)
                               if (outcome.message)
                                   sayStep(outcome);
                           },
-                      .comingOn = [&] { showComingOn(outcome); },
+                      .comingOn = [this, outcome] { showComingOn(outcome); },
                       .goingOff =
-                          [&] {
+                          [this, outcome] {
                               showGoingOff(outcome);
                               if (!outcome.message)
                                   sayStep(outcome);

@@ -195,19 +195,51 @@ void D4Window::focusEntry(int, bool) { answerBox_->setFocus(); }
 
 QWidget* D4Window::entryControl(int) const { return answerBox_; }
 
+namespace {
+
+// A right answer that comes with a box (the warning about capitals, the end of the run) is heard
+// before the box; when the box closes, the answer box is read again, with the next item.
+bool rightBeforeBox(const direct_object::Outcome& outcome)
+{
+    return outcome.transcribed && (outcome.capitalWarning || bool(outcome.message));
+}
+
+} // namespace
+
 void D4Window::presentStep(const direct_object::Outcome& outcome)
 {
+    if (!outcome.capitalWarning) {
+        presentSentence(outcome);
+        return;
+    }
+    // The warning about capitals comes before the step's own box: the answer put right and heard,
+    // the warning, and the rest of the step once the warning has closed.
+    forgetTold(this);
+    showAnswer(outcome);
+    beep();
+    msgBox(texts::capitalWarning(), MessageStyle::Exclamation, titleText(),
+           {.window = this,
+            .then = [this, outcome] { presentSentence(outcome); },
+            .movesFocus = outcome.focus != Focus::Stay});
+}
+
+void D4Window::presentSentence(const direct_object::Outcome& outcome)
+{
     OwnStages own;
-    own.underMessage = [&] { showSentence(outcome); };
-    own.goingOff = [&] {
+    own.underMessage = [&] {
+        if (!outcome.capitalWarning)
+            showAnswer(outcome);
+        showSentence(outcome);
+    };
+    own.goingOff = [this, outcome] {
         if (outcome.switchedTo)
             say(texts::setSpoken(*outcome.switchedTo), BelongsTo::window());
     };
-    present(outcome, own);
+    present(outcome, std::move(own));
 }
 
 void D4Window::sayItem(const direct_object::Outcome& outcome, const direct_object::Item& item,
-                       bool rightBeforeBox)
+                       bool rightWentBeforeBox)
 {
     // The item belongs to the answer box, which says it in its name where the focus comes to
     // it; after a right answer it is news, with the answer. Where the right answer went before
@@ -220,7 +252,7 @@ void D4Window::sayItem(const direct_object::Outcome& outcome, const direct_objec
         owner = BelongsTo::window();
         news << rightAnswerSpoken(outcome);
     }
-    const bool said = !rightBeforeBox;
+    const bool said = !rightWentBeforeBox;
     answerBox_->setSpokenName(answerNameFor(texts::spokenItem(item)),
                               said && announced(owner) ? TextBox::Heard::InWindowsWords
                                                        : TextBox::Heard::AsChange);
@@ -228,7 +260,7 @@ void D4Window::sayItem(const direct_object::Outcome& outcome, const direct_objec
         say(words, owner, news);
 }
 
-void D4Window::showSentence(const direct_object::Outcome& outcome)
+void D4Window::showAnswer(const direct_object::Outcome& outcome)
 {
     using direct_object::items;
     if (outcome.tidiedAnswer && *outcome.tidiedAnswer != answerBox_->text()) {
@@ -236,16 +268,13 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         answerBox_->selectAll();
         answerBox_->setSelText(*outcome.tidiedAnswer);
     }
-    // A right answer that comes with a box (the warning about capitals, the end of the run) is
-    // heard before the box; when the box closes, the answer box is read again, with the next item.
-    const bool rightBeforeBox =
-        outcome.transcribed && (outcome.capitalWarning || bool(outcome.message));
-    if (rightBeforeBox)
+    if (rightBeforeBox(outcome))
         say(rightAnswerSpoken(outcome), BelongsTo::window());
-    if (outcome.capitalWarning) {
-        beep();
-        msgBox(texts::capitalWarning(), MessageStyle::Exclamation, titleText());
-    }
+}
+
+void D4Window::showSentence(const direct_object::Outcome& outcome)
+{
+    using direct_object::items;
     if (outcome.nextDefault == true)
         setDefaultButton(nextButton_);
     if (outcome.switchedTo) {
@@ -269,7 +298,7 @@ void D4Window::showSentence(const direct_object::Outcome& outcome)
         cueLabel_->setText(item.cue.toString());
         beginningBox_->setText(item.start.toString());
         endingBox_->setText(texts::shownEnding(item, outcome.sentence->firstOfRun));
-        sayItem(outcome, item, rightBeforeBox);
+        sayItem(outcome, item, rightBeforeBox(outcome));
     }
     if (outcome.sentenceCleared) {
         cueLabel_->setText(QString());

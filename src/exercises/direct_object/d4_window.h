@@ -42,13 +42,17 @@ private:
 
     // The screen after a step of the run: the frame shows its core, around what is d4's own.
     void presentStep(const direct_object::Outcome& outcome);
-    // What stands under the step's box: the answer box tidied (and the warning about capitals),
-    // the sets, the transcript, the sentence.
+    // The step after the warning about capitals, if it has one.
+    void presentSentence(const direct_object::Outcome& outcome);
+    // The answer as the run put it right, and "right" said where a box follows.
+    void showAnswer(const direct_object::Outcome& outcome);
+    // What stands under the step's box besides the answer: the sets, the transcript, the
+    // sentence.
     void showSentence(const direct_object::Outcome& outcome);
     // What a screen reader hears of the sentence asked now, unless the right answer was heard
     // before a box.
     void sayItem(const direct_object::Outcome& outcome, const direct_object::Item& item,
-                 bool rightBeforeBox);
+                 bool rightWentBeforeBox);
 
     direct_object::DirectObjectRun run_;
 

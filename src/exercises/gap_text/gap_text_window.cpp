@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace zelmo::gap_text {
@@ -242,14 +243,15 @@ void GapTextWindow::presentStep(const GapTextOutcome& step, QString words)
 {
     if (words.isEmpty())
         words = wordsOf(step);
+    // The stages after the box hold copies: they run once it has closed.
     present(step, {.underMessage =
                        [&] {
                            showPiecesAndGaps(step);
                            say(words, BelongsTo::step(acceptedIn(step)));
                        },
-                   .comingOn = [&] { describeControls(); },
+                   .comingOn = [this] { describeControls(); },
                    .goingOff =
-                       [&] {
+                       [this, step] {
                            describeControls();
                            sayOpenedGap(step);
                        }});
