@@ -140,6 +140,10 @@ protected:
     // falls on a control that is about to go off. Everything after the box is its continuation:
     // where the step shows a box, present returns while the box is open.
     void present(const OutcomeCore& step, OwnStages own = {});
+    // A warning box before the step's own: `before` shows what stands under it and gives its
+    // words, and `then` (the step itself) runs once it has closed.
+    void warnBeforeStep(const OutcomeCore& step, const QString& warning,
+                        const std::function<void()>& before, std::function<void()> then);
 
     // Puts the keyboard into the answer box, or into a gap text's gap `entry`; `afresh` enters it
     // from another control of the window, so that its got-focus handler runs.

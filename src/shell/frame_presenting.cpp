@@ -57,6 +57,16 @@ void ExerciseWindow::present(const OutcomeCore& step, OwnStages own)
                                    .movesFocus = step.focus != Focus::Stay});
 }
 
+void ExerciseWindow::warnBeforeStep(const OutcomeCore& step, const QString& warning,
+                                    const std::function<void()>& before, std::function<void()> then)
+{
+    spoken_->beginStep(nullptr, true);
+    before();
+    beep();
+    msgBox(warning, MessageStyle::Exclamation, titleText(),
+           {.window = this, .then = std::move(then), .movesFocus = step.focus != Focus::Stay});
+}
+
 void ExerciseWindow::presentAfterBox(const OutcomeCore& step, const OwnStages& own)
 {
     if (own.comingOn)

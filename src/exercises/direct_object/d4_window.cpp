@@ -214,13 +214,9 @@ void D4Window::presentStep(const direct_object::Outcome& outcome)
     }
     // The warning about capitals comes before the step's own box: the answer put right and heard,
     // the warning, and the rest of the step once the warning has closed.
-    forgetTold(this);
-    showAnswer(outcome);
-    beep();
-    msgBox(texts::capitalWarning(), MessageStyle::Exclamation, titleText(),
-           {.window = this,
-            .then = [this, outcome] { presentSentence(outcome); },
-            .movesFocus = outcome.focus != Focus::Stay});
+    warnBeforeStep(
+        outcome, texts::capitalWarning(), [&] { showAnswer(outcome); },
+        [this, outcome] { presentSentence(outcome); });
 }
 
 void D4Window::presentSentence(const direct_object::Outcome& outcome)
