@@ -302,8 +302,8 @@ QAccessibleInterface* spokenControlFactory(const QString&, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (auto* pane = dynamic_cast<ShownChildrenPane*>(widget))
-        return new ShownChildrenInterface(pane, QAccessible::Client);
+    if (ShownChildrenPane::isPane(widget))
+        return new ShownChildrenInterface(widget, QAccessible::Client);
     if (auto* list = qobject_cast<QComboBox*>(widget);
         list && !list->isEditable() && list->property(listProperty).isValid())
         return new SpokenList(list);

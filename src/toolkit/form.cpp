@@ -3,7 +3,6 @@
 
 #include "form.h"
 
-#include "accessible.h"
 #include "event_rules.h"
 #include "shown_controls.h"
 #include "units.h"
@@ -74,10 +73,8 @@ Qt::WindowFlags flagsFor(const Form::Frame& frame)
 Form::Form(const QString& name, const Frame& frame)
     : QMainWindow(nullptr, flagsFor(frame))
     , frame_(frame)
-    , client_(new ShownChildrenPane(this))
+    , client_(ShownChildrenPane::make(this))
 {
-    // Qt may have made a plain interface for the pane while it was being built.
-    speakByItself(client_);
     followEventRules(this);
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);

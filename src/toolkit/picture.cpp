@@ -29,7 +29,10 @@ void PictureBox::setPicture(const Picture* picture)
     const QString before = meaning();
     picture_ = picture;
     update();
-    if (meaning() != before) {
+    // A hidden picture's new meaning is news to nobody: a screen reader meets the picture, named
+    // by what it shows then, as it comes. Told while hidden, it would make the reader ask after
+    // the node that the picture's showing replaces.
+    if (meaning() != before && isVisible()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }

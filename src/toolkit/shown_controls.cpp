@@ -3,6 +3,8 @@
 
 #include "shown_controls.h"
 
+#include "accessible.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
@@ -20,6 +22,28 @@ void renewNode(QWidget* control)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
     QAccessibleEvent made(control, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&made);
+}
+
+namespace {
+
+// The window whose pane is being built, while it is.
+const QWidget* paneBuiltIn = nullptr;
+
+} // namespace
+
+ShownChildrenPane* ShownChildrenPane::make(QWidget* window)
+{
+    useSpokenNames();
+    paneBuiltIn = window;
+    auto* pane = new ShownChildrenPane(window);
+    paneBuiltIn = nullptr;
+    return pane;
+}
+
+bool ShownChildrenPane::isPane(const QWidget* widget)
+{
+    return dynamic_cast<const ShownChildrenPane*>(widget) ||
+           (paneBuiltIn && widget->parentWidget() == paneBuiltIn);
 }
 
 namespace {

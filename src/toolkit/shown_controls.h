@@ -13,6 +13,13 @@ namespace zelmo {
 // it asked of a control while it was hidden, and no node is replaced under it.
 class ShownChildrenPane final : public QWidget {
 public:
+    // The pane of `window`, spoken through its own interface from the first: Qt 6.11 asks for a
+    // widget's interface while the widget is being built, before it is a pane.
+    static ShownChildrenPane* make(QWidget* window);
+    // Whether `widget` is a pane, or the one being built.
+    static bool isPane(const QWidget* widget);
+
+private:
     using QWidget::QWidget;
 };
 

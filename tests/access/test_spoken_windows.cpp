@@ -673,9 +673,13 @@ private Q_SLOTS:
         heard.clear();
         QTest::mouseClick(control<QAbstractButton>(d1, u"Command1"_s), Qt::LeftButton);
         settle();
-        // A new item: the verb, the person picture and the answer box that asks for it.
-        for (const char* name : {"Label8", "Image7", "Text1"})
+        // A new item: the verb and the answer box that asks for it; the person picture, hidden
+        // until now, comes with its frame, named by the person.
+        for (const char* name : {"Label8", "Text1"})
             QVERIFY2(heard.sent(QAccessible::NameChanged, control(d1, QLatin1String(name))), name);
+        QVERIFY(heard.sent(QAccessible::ObjectCreated, control(d1, u"Picture1"_s)));
+        QVERIFY(!heard.sent(QAccessible::NameChanged, control(d1, u"Image7"_s)));
+        QVERIFY(!spokenName(control(d1, u"Image7"_s)).isEmpty());
         QVERIFY(heard.sent(QAccessible::NameChanged, control(d1, u"Command1"_s)) ||
                 !control<QAbstractButton>(d1, u"Command1"_s)->isEnabled());
 
