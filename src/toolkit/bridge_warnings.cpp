@@ -20,9 +20,21 @@ QtMessageHandler before = nullptr;
 // Orca 48 and later listen for windows being destroyed (window:destroy), which Qt's bridge (6.8,
 // 6.11) never sends and says once it does not handle; the screen reader learns of a closed
 // window from the children of the application as before.
+//
+// Qt's bridge asks the screen reader of every key whether it takes the key, and waits a moment
+// only: where the reader answers late (Orca 43 does while it speaks), Qt says so and hands the
+// key to the program as it should, then says so again when the late answer finds no key waiting.
 bool expected(const QMessageLogContext& context, const QString& message)
 {
-    if (!context.category || std::strcmp(context.category, "qt.accessibility.atspi") != 0)
+    if (!context.category)
+        return false;
+    if (std::strcmp(context.category, "default") == 0)
+        return (message.startsWith(QLatin1String("QSpiApplication::keyEventError")) &&
+                message.contains(QLatin1String("org.freedesktop.DBus.Error.NoReply"))) ||
+               message == QLatin1String(
+                              "QSpiApplication::notifyKeyboardListenerCallback with no queued key "
+                              "called");
+    if (std::strcmp(context.category, "qt.accessibility.atspi") != 0)
         return false;
     return (message.contains(QLatin1String("does not implement")) &&
             message.contains(QLatin1String("\"GetApplicationBusAddress\""))) ||

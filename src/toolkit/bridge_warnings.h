@@ -5,9 +5,9 @@
 
 namespace zelmo {
 
-// Leaves out of standard error the one line Qt's accessibility bridge writes for a question that
-// every newer screen reader asks and that needs no answer; every other message passes on to the
-// handler that was installed before. Installed once; the toolkit's controls call it.
+// Leaves out of standard error the lines Qt's accessibility bridge writes where nothing is wrong
+// (a question every newer screen reader asks that needs no answer, a key the reader answered
+// late); every other message passes on to the handler that was installed before. Installed once; the toolkit's controls call it.
 void quietenExpectedBridgeWarnings();
 
 } // namespace zelmo
