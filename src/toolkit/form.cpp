@@ -77,7 +77,7 @@ Form::Form(const QString& name, const Frame& frame)
     , client_(new ShownChildrenPane(this))
 {
     // Qt may have made a plain interface for the pane while it was being built.
-    speakByItself(client_);
+    speakAsBuilt(client_);
     followEventRules(this);
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
