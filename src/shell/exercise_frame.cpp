@@ -3,7 +3,6 @@
 
 #include "exercise_frame.h"
 
-#include "accessible.h"
 #include "controls.h"
 #include "dispatch.h"
 #include "fixed_windows.h"
@@ -12,6 +11,7 @@
 #include "messages.h"
 #include "pictures.h"
 #include "shared.h"
+#include "spoken_controls.h"
 #include "units.h"
 #include "window_system.h"
 
@@ -61,9 +61,7 @@ ExerciseWindow::ExerciseWindow(const Exercise& exercise, const ExerciseLayout& l
     legend_->setVisible(false);
 
     QMenu* mnuOptions = makeMenu(this, QStringLiteral("mnuOptions"), optionsMenu());
-    onTopItem_ = makeMenuItem(mnuOptions, QStringLiteral("mnuOntop"), onTopItem());
-    onTopItem_->setCheckable(true);
-    speakAsCheckItem(onTopItem_, notChecked());
+    onTopItem_ = makeCheckItem(mnuOptions, QStringLiteral("mnuOntop"), onTopItem(), notChecked());
     onClick(onTopItem_, [this] { toggleOnTop(this, onTopItem_); });
 
     // After the shared controls, before the exercise's own: the order in which they stand in the

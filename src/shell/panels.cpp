@@ -3,7 +3,6 @@
 
 #include "panels.h"
 
-#include "accessible.h"
 #include "animation_clock.h"
 #include "controls.h"
 #include "pictures.h"
@@ -18,7 +17,7 @@ namespace zelmo {
 
 Panel3D::Panel3D(QWidget* parent, const QString& name, const QString& caption,
                  const QRect& geometry, const QFont& font, quint32 foreColor, quint32 backColor)
-    : QFrame(parent)
+    : RoledFrame(QAccessible::Grouping, parent)
     , label_(new QLabel(caption, this))
 {
     setObjectName(name);
@@ -39,8 +38,6 @@ Panel3D::Panel3D(QWidget* parent, const QString& name, const QString& caption,
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(label_);
     label_->setVisible(!caption.isEmpty());
-    // The panel only groups: its caption is spoken by the caption label.
-    speakWithRole(this, QAccessible::Grouping);
 }
 
 AniButton::AniButton(QWidget* parent, const QString& name, const QString& caption,

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "spoken_controls.h"
 #include "window_system.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -15,7 +15,8 @@
 // push button that shows its caption beside an animated picture.
 namespace zelmo {
 
-class Panel3D : public QFrame {
+// The panel only groups: its caption is spoken by the caption label.
+class Panel3D : public RoledFrame {
     Q_OBJECT
 
 public:

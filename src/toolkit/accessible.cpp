@@ -6,13 +6,12 @@
 #include "bridge_warnings.h"
 #include "dispatch.h"
 #include "shown_controls.h"
+#include "spoken_controls.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -21,19 +20,13 @@
 namespace zelmo {
 namespace {
 
-constexpr char roleProperty[] = "zelmoSpokenRole";
-constexpr char captionProperty[] = "zelmoCounterCaption";
-constexpr char listProperty[] = "zelmoSpokenList";
-constexpr char checkProperty[] = "zelmoSpokenCheckItem";
-
 QAccessible::Role roleOf(const QWidget* widget)
 {
     if (const auto* itself = dynamic_cast<const SpokenByItself*>(widget))
         return itself->spokenRole();
-    const QVariant stored = widget->property(roleProperty);
-    if (stored.isValid())
-        return QAccessible::Role(stored.toInt());
-    return QAccessible::StaticText;
+    if (const auto* roled = qobject_cast<const RoledFrame*>(widget))
+        return roled->spokenRole();
+    return QAccessible::StaticText; // a counter
 }
 
 // A control spoken by what it shows now, asked again each time a screen reader asks.
@@ -54,14 +47,13 @@ public:
         if (const auto* itself = dynamic_cast<const SpokenByItself*>(shown)) {
             if (kind == QAccessible::Name)
                 return itself->spokenName();
-        } else if (const auto* label = qobject_cast<const QLabel*>(shown)) {
-            const auto* caption =
-                qobject_cast<const QLabel*>(label->property(captionProperty).value<QObject*>());
+        } else if (const auto* counter = qobject_cast<const CounterLabel*>(shown)) {
+            const QLabel* caption = counter->caption();
             if (kind == QAccessible::Name)
-                return caption ? (caption->text() + QLatin1Char(' ') + label->text()).trimmed()
-                               : label->text();
+                return caption ? (caption->text() + QLatin1Char(' ') + counter->text()).trimmed()
+                               : counter->text();
             if (kind == QAccessible::Value && caption)
-                return label->text();
+                return counter->text();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -101,12 +93,12 @@ public:
 // this one has Qt's children (the list that drops down) and its actions otherwise.
 class SpokenList final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit SpokenList(QComboBox* list)
+    explicit SpokenList(SpokenDropDown* list)
         : QAccessibleWidget(list, QAccessible::ComboBox)
     {
     }
 
-    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    SpokenDropDown* list() const { return static_cast<SpokenDropDown*>(widget()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -204,7 +196,7 @@ public:
 // its name.
 class SpokenCheckItem final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    explicit SpokenCheckItem(QAction* item)
+    explicit SpokenCheckItem(CheckItem* item)
         : item_(item)
     {
     }
@@ -225,11 +217,8 @@ public:
     {
         if (!item_)
             return {};
-        if (kind == QAccessible::Name) {
-            const QString caption = QString(item_->text()).remove(u'&');
-            return item_->isChecked() ? caption
-                                      : item_->property(checkProperty).toString().arg(caption);
-        }
+        if (kind == QAccessible::Name)
+            return item_->spokenName();
         if (kind == QAccessible::Accelerator)
             return QKeySequence::mnemonic(item_->text()).toString(QKeySequence::NativeText);
         return {};
@@ -291,35 +280,33 @@ private:
         return nullptr;
     }
 
-    QPointer<QAction> item_;
+    QPointer<CheckItem> item_;
 };
 
 QAccessibleInterface* spokenControlFactory(const QString&, QObject* object)
 {
-    if (auto* item = qobject_cast<QAction*>(object);
-        item && item->property(checkProperty).isValid())
+    if (auto* item = qobject_cast<CheckItem*>(object))
         return new SpokenCheckItem(item);
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
     if (ShownChildrenPane::isPane(widget))
         return new ShownChildrenInterface(widget, QAccessible::Client);
-    if (auto* list = qobject_cast<QComboBox*>(widget);
-        list && !list->isEditable() && list->property(listProperty).isValid())
+    if (auto* list = qobject_cast<SpokenDropDown*>(widget); list && !list->isEditable())
         return new SpokenList(list);
-    if (dynamic_cast<SpokenByItself*>(widget) || widget->property(roleProperty).isValid() ||
-        (qobject_cast<QLabel*>(widget) && widget->property(captionProperty).isValid()))
+    if (dynamic_cast<SpokenByItself*>(widget) || qobject_cast<RoledFrame*>(widget) ||
+        qobject_cast<CounterLabel*>(widget))
         return new SpokenControl(widget);
     return nullptr;
 }
 
-// The interface Qt may have made for the control (or menu item) while it was being built, before
-// it was marked, gives way to the toolkit's one.
-void respeak(QObject* control)
+// The interface Qt may have made for the control while it was being built, before its class was
+// whole, gives way to the toolkit's one.
+void respeak(QWidget* control)
 {
     QAccessibleInterface* current = QAccessible::queryAccessibleInterface(control);
     if (current && !dynamic_cast<ShownChildrenInterface*>(current) &&
-        !dynamic_cast<SpokenList*>(current) && !dynamic_cast<SpokenCheckItem*>(current)) {
+        !dynamic_cast<SpokenList*>(current)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
         QAccessible::queryAccessibleInterface(control);
     }
@@ -338,43 +325,7 @@ void useSpokenNames()
     (void)installed;
 }
 
-void speakAsCounter(QLabel* count, const QLabel* caption)
-{
-    useSpokenNames();
-    count->setProperty(captionProperty,
-                       QVariant::fromValue<QObject*>(const_cast<QLabel*>(caption)));
-    respeak(count);
-}
-
-void speakWithRole(QWidget* control, QAccessible::Role role)
-{
-    useSpokenNames();
-    control->setProperty(roleProperty, int(role));
-    respeak(control);
-}
-
-void speakAsCheckItem(QAction* item, const QString& notChecked)
-{
-    useSpokenNames();
-    item->setProperty(checkProperty, notChecked);
-    // The name follows the check mark: a screen reader that keeps names hears it changed.
-    QObject::connect(item, &QAction::changed, item, [item] {
-        if (!QAccessible::isActive())
-            return;
-        QAccessibleEvent renamed(item, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
-    });
-    respeak(item);
-}
-
-void speakAsList(QComboBox* list)
-{
-    useSpokenNames();
-    list->setProperty(listProperty, true);
-    respeak(list);
-}
-
-void speakByItself(QWidget* control)
+void speakAsBuilt(QWidget* control)
 {
     useSpokenNames();
     respeak(control);

@@ -7,37 +7,20 @@
 
 #include <QAccessible>
 
-class QAction;
-class QComboBox;
-class QLabel;
 class QWidget;
 
 // What the controls say to a screen reader: every name is what the control shows now. Qt already
 // names a button by its caption without "&" and a label by its text, and announces when they
 // change; the toolkit adds what Qt cannot know: a counter spoken with its caption, a picture
 // named by its meaning (none for a decoration), and controls whose role is not the one of their
-// class. Object names never reach the accessibility tree.
+// Qt class. Each such control is an object of a toolkit class (spoken_controls.h, a
+// SpokenByItself), which the toolkit's one accessibility factory knows it by. Object names never
+// reach the accessibility tree.
 namespace zelmo {
 
 // Installs, once, the interfaces the toolkit's controls are spoken through. The toolkit's
 // controls call it themselves; a window never needs to.
 void useSpokenNames();
-
-// `count` shows a number beside its caption label: it is spoken as "<caption> <count>" (for
-// example "Helyes: 3"), with the count as its value.
-void speakAsCounter(QLabel* count, const QLabel* caption);
-
-// The role a control is spoken with, for one whose class says otherwise (a frame that only
-// groups, a line that only decorates, a label that appears as a notification).
-void speakWithRole(QWidget* control, QAccessible::Role role);
-
-// A menu item that can be checked is heard checked, by its caption, or not checked, by
-// `notChecked`: a sentence with %1 where its caption (without "&") goes.
-void speakAsCheckItem(QAction* item, const QString& notChecked);
-
-// A drop-down list whose only choices are its items is spoken by what it chooses (its accessible
-// name, "Subject"), then the chosen item as its value. makeDropDown calls it.
-void speakAsList(QComboBox* list);
 
 // Says `text` to a screen reader at once, wherever the focus is, in words alone: as an
 // announcement where Qt sends one, or else as a notification of `window` that has no look of
@@ -79,7 +62,10 @@ protected:
     ~SpokenByItself() = default;
 };
 
-// `control`, a SpokenByItself, is spoken as it tells; it calls this itself.
-void speakByItself(QWidget* control);
+// `control`, of a class the toolkit speaks (a SpokenByItself, a ShownChildrenPane, a control of
+// spoken_controls.h) is spoken through the toolkit's interface: one that Qt made for it while it
+// was being built, before its class was whole, gives way. Such a class calls it as its constructor
+// ends.
+void speakAsBuilt(QWidget* control);
 
 } // namespace zelmo

@@ -3,9 +3,9 @@
 
 #include "controls.h"
 
-#include "accessible.h"
 #include "dispatch.h"
 #include "form.h"
+#include "spoken_controls.h"
 #include "units.h"
 
 #include <QApplication>
@@ -222,10 +222,12 @@ void setLabelColors(QLabel* label, quint32 foreColor, quint32 backColor, bool tr
     label->setAutoFillBackground(!transparent);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
-                  const QRect& geometry, const QFont& font, const LabelLook& look)
+namespace {
+
+// A label's name, place, font and look as stored.
+void setUpLabel(QLabel* label, const QString& name, const QRect& geometry, const QFont& font,
+                const LabelLook& look)
 {
-    auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
@@ -237,13 +239,30 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
         label->setLineWidth(1);
     }
     setLabelColors(label, look.foreColor, look.backColor, look.transparent);
+}
+
+} // namespace
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
+                  const QRect& geometry, const QFont& font, const LabelLook& look)
+{
+    auto* label = new QLabel(caption, parent);
+    setUpLabel(label, name, geometry, font, look);
     return label;
+}
+
+CounterLabel* makeCounter(QWidget* parent, const QString& name, const QLabel* caption,
+                          const QRect& geometry, const QFont& font, const LabelLook& look)
+{
+    auto* counter = new CounterLabel(parent, caption);
+    setUpLabel(counter, name, geometry, font, look);
+    return counter;
 }
 
 QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& chooses,
                         const QRect& geometry, const QFont& font, quint32 backColor)
 {
-    auto* list = new QComboBox(parent);
+    auto* list = new SpokenDropDown(parent);
     list->setObjectName(name);
     list->setAccessibleName(chooses);
     list->setEditable(false);
@@ -253,7 +272,6 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& cho
     colors.setColor(QPalette::Button, vbColor(backColor));
     colors.setColor(QPalette::Base, vbColor(backColor));
     list->setPalette(colors);
-    speakAsList(list);
     return list;
 }
 
@@ -279,6 +297,15 @@ QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption)
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
+    return item;
+}
+
+CheckItem* makeCheckItem(QMenu* menu, const QString& name, const QString& caption,
+                         const QString& notChecked)
+{
+    auto* item = new CheckItem(caption, notChecked, menu);
+    item->setObjectName(name);
+    menu->addAction(item);
     return item;
 }
 

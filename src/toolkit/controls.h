@@ -16,6 +16,8 @@
 // every handler runs under the window rules of dispatch.h.
 namespace zelmo {
 
+class CheckItem;
+class CounterLabel;
 class Form;
 
 struct LabelLook {
@@ -50,6 +52,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
                   const QRect& geometry, const QFont& font, const LabelLook& look);
 void setLabelColors(QLabel* label, quint32 foreColor, quint32 backColor, bool transparent);
 
+// A label that shows a count beside its caption label, made as makeLabel makes one, with no text
+// yet: spoken as "<caption> <count>", with the count as its value.
+CounterLabel* makeCounter(QWidget* parent, const QString& name, const QLabel* caption,
+                          const QRect& geometry, const QFont& font, const LabelLook& look);
+
 // A drop-down list whose only choices are its items. It is spoken by what it chooses, with the
 // chosen item as its value.
 QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& chooses,
@@ -58,6 +65,11 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, const QString& cho
 // A top-level menu of the window with its items.
 QMenu* makeMenu(Form* form, const QString& name, const QString& caption);
 QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption);
+
+// A menu item that can be checked, heard "not checked" by `notChecked`, a sentence with %1 where
+// its caption (without "&") goes.
+CheckItem* makeCheckItem(QMenu* menu, const QString& name, const QString& caption,
+                         const QString& notChecked);
 
 // For an item that opens a window which takes the focus: chosen from the menu, by a key or a
 // click, it leaves the focus nowhere as the menu closes, where the menu bar would give it back to

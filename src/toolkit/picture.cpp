@@ -19,7 +19,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& geomet
 {
     setObjectName(name);
     setGeometry(geometry);
-    speakByItself(this);
+    speakAsBuilt(this);
 }
 
 void PictureBox::setPicture(const Picture* picture)

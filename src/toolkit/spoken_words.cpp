@@ -7,6 +7,7 @@
 #include "accessible.h"
 
 #include "shown_controls.h"
+#include "spoken_controls.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -108,19 +109,17 @@ void announce(QWidget* window, const QString& text)
     if (!note) {
         // A notification in a status bar is read by its words alone, without the word
         // "notification" before them.
-        auto* bar = new QWidget(window);
+        auto* bar = new RoledFrame(QAccessible::StatusBar, window);
         bar->setObjectName(QStringLiteral("zelmoAnnouncements"));
         bar->setGeometry(0, 0, 1, 1); // paints nothing
         bar->setAttribute(Qt::WA_TransparentForMouseEvents);
         bar->setFocusPolicy(Qt::NoFocus);
         bar->lower();
-        speakWithRole(bar, QAccessible::StatusBar);
-        note = new QWidget(bar);
+        note = new RoledFrame(QAccessible::Notification, bar);
         note->setObjectName(QLatin1String(announcerName));
         note->setGeometry(0, 0, 1, 1);
         note->setFocusPolicy(Qt::NoFocus);
         note->hide();
-        speakWithRole(note, QAccessible::Notification);
         // Once said, the words go: a review of the window finds nothing said long ago.
         auto* silence = new QTimer(note);
         silence->setSingleShot(true);

@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "person_pictures.h"
 #include "picture.h"
+#include "spoken_controls.h"
 #include "spoken_language.h"
 #include "textbox.h"
 #include "units.h"
@@ -190,22 +191,21 @@ void D1Window::buildCounters(QWidget* area)
 {
     const LabelLook counterCaption{
         .foreColor = white, .backColor = windowBack, .transparent = true};
-    // A count: a number centred in a bordered square after its caption.
-    const auto count = [&](const QString& name, int left, quint32 foreColor, quint32 backColor) {
-        return makeLabel(area, name, QString(), twips(left, 4920, 495, 495), sansSerif(13.5),
-                         {.foreColor = foreColor,
-                          .backColor = backColor,
-                          .border = true,
-                          .alignment = Qt::AlignCenter});
+    // A count: a number centred in a bordered square after its caption, spoken with it.
+    const auto count = [&](const QString& name, const QLabel* caption, int left, quint32 foreColor,
+                           quint32 backColor) {
+        return makeCounter(area, name, caption, twips(left, 4920, 495, 495), sansSerif(13.5),
+                           {.foreColor = foreColor,
+                            .backColor = backColor,
+                            .border = true,
+                            .alignment = Qt::AlignCenter});
     };
     rightCaption_ = makeLabel(area, QStringLiteral("Label10"), texts::rightCaption,
                               twips(5640, 4920, 735, 375), font(), counterCaption);
-    rightCount_ = count(QStringLiteral("Label1"), 6360, 0x00C0FFFF, 0x00004040);
+    rightCount_ = count(QStringLiteral("Label1"), rightCaption_, 6360, 0x00C0FFFF, 0x00004040);
     errorCaption_ = makeLabel(area, QStringLiteral("Label11"), texts::errorCaption,
                               twips(6960, 4920, 495, 375), font(), counterCaption);
-    errorCount_ = count(QStringLiteral("Label9"), 7440, 0x00FFFFC0, 0x00000080);
-    speakAsCounter(rightCount_, rightCaption_);
-    speakAsCounter(errorCount_, errorCaption_);
+    errorCount_ = count(QStringLiteral("Label9"), errorCaption_, 7440, 0x00FFFFC0, 0x00000080);
     for (QLabel* counter : {rightCaption_, rightCount_, errorCaption_, errorCount_})
         counter->setVisible(false);
 }

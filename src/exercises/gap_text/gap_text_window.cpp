@@ -10,6 +10,7 @@
 #include "gap_rules.h"
 #include "gap_texts.h"
 #include "shared.h"
+#include "spoken_controls.h"
 #include "spoken_description.h"
 #include "spoken_language.h"
 #include "textbox.h"
@@ -40,7 +41,7 @@ QRect placeOf(const TextPlace& place)
 // A line of width 3 from one point to another, horizontal or vertical, in twips.
 void makeLine(QWidget* parent, const QString& name, QPoint from, QPoint to)
 {
-    auto* line = new QFrame(parent);
+    auto* line = new RoledFrame(QAccessible::Whitespace, parent); // a decoration
     line->setObjectName(name);
     const QPoint a(px(from.x()), px(from.y()));
     const QPoint b(px(to.x()), px(to.y()));
@@ -52,7 +53,6 @@ void makeLine(QWidget* parent, const QString& name, QPoint from, QPoint to)
     line->setPalette(colors);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->lower();
-    speakWithRole(line, QAccessible::Whitespace); // a decoration
 }
 
 } // namespace
