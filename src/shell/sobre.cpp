@@ -141,12 +141,14 @@ void Sobre::load()
     centerForm(this);
     setTopmost(this, true);
     animationPicture_->setPicture(framePictures_[0]->picture());
+    // OK is there from the first in the about box, and comes only after the splash: shown with
+    // the window, a screen reader meets it as the window appears.
+    okButton_->setVisible(shared().splashDone);
     showWindow();
     AnimationClock::instance().start(animationPicture_, animationIntervalMs, [this] { animate(); });
     if (!shared().splashDone) {
         setCursor(Qt::WaitCursor);
         informationPicture_->unsetCursor(); // the hourglass over the whole window
-        okButton_->setVisible(false);
         splashTimer_->start();
         // While the splash is up, the background and the menu are built, hidden, so that the
         // timer has only to load and show them.
@@ -157,7 +159,6 @@ void Sobre::load()
     } else {
         unsetCursor();
         informationPicture_->setCursor(Qt::PointingHandCursor);
-        okButton_->setVisible(true);
         splashTimer_->stop();
     }
 }
