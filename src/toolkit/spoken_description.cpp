@@ -58,7 +58,8 @@ void setSpokenDescription(QWidget* control, const QString& description, Descript
 {
     // Qt's own setter tells every change at once, the focused box's too.
     if (!qobject_cast<const QTextEdit*>(control)) {
-        control->setAccessibleDescription(description);
+        if (control->accessibleDescription() != description)
+            control->setAccessibleDescription(description);
         return;
     }
     if (control->property(descriptionProperty).toString() == description)

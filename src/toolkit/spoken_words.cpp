@@ -50,6 +50,7 @@ public:
     {
         if (!telling())
             own_ = spokenDescription(control_);
+        forgetting_ = false;
         setSpokenDescription(control_, text);
         waiting_ = !(control_->hasFocus() && control_->isActiveWindow());
         if (waiting_)
@@ -71,12 +72,27 @@ public:
     {
         timer_.stop();
         waiting_ = false;
+        forgetting_ = false;
         if (spokenDescription(control_) != own_)
             setSpokenDescription(control_, own_);
     }
 
+    // The words go once the handler that began a new step is done: words told again in it (the
+    // same choice said anew) stay, and a screen reader sees no change go and come back, which
+    // Orca 48 folds into none.
+    void forget()
+    {
+        timer_.stop();
+        waiting_ = false;
+        forgetting_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (forgetting_)
+                finish();
+        });
+    }
+
 private:
-    bool telling() const { return waiting_ || timer_.isActive(); }
+    bool telling() const { return waiting_ || forgetting_ || timer_.isActive(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -90,7 +106,8 @@ private:
     QWidget* control_;
     QString own_;
     QTimer timer_;
-    bool waiting_ = false; // told, the focus not yet there to be read with the words
+    bool waiting_ = false;    // told, the focus not yet there to be read with the words
+    bool forgetting_ = false; // to go once the handler is done, unless told again
 };
 
 } // namespace
@@ -160,7 +177,7 @@ void forgetTold(QWidget* window)
     const QWidget* focused = QApplication::focusWidget();
     for (QObject* teller : window->findChildren<QObject*>(QLatin1String(Teller::name)))
         if (teller->parent() != focused)
-            static_cast<Teller*>(teller)->finish();
+            static_cast<Teller*>(teller)->forget();
 }
 
 } // namespace zelmo
