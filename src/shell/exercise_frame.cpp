@@ -74,7 +74,7 @@ ExerciseWindow::ExerciseWindow(const Exercise& exercise, const ExerciseLayout& l
     connect(back, &QShortcut::activated, this,
             [this] { runHandler(this, [this] { returnToAnswer(); }); });
 
-    focus_ = std::make_unique<FocusTracker>(this, startButton_);
+    focus_ = std::make_unique<FocusTracker>(this);
     spoken_ = std::make_unique<SpokenSteps>(this, *focus_);
 }
 

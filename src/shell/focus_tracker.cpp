@@ -11,15 +11,14 @@
 
 namespace zelmo {
 
-FocusTracker::FocusTracker(QWidget* window, QWidget* start)
+FocusTracker::FocusTracker(QWidget* window)
     : window_(window)
-    , start_(start)
 {
     watch(window);
     // Connected to the tracker, which the window destroys before its controls: the focus moves
     // while they go, and nothing follows it then.
     connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* old, QWidget* now) { follow(old, now); });
+            [this](QWidget*, QWidget* now) { follow(now); });
 }
 
 void FocusTracker::setPressedOnlyByKey(std::vector<QWidget*> pressedOnly)
@@ -56,11 +55,9 @@ bool FocusTracker::takeCameByKey(const QWidget* now)
     return came;
 }
 
-void FocusTracker::follow(QWidget* old, QWidget* now)
+void FocusTracker::follow(QWidget* now)
 {
     const bool cameByKey = takeCameByKey(now);
-    if (now && now == start_)
-        startTakenFrom_ = cameByKey ? old : nullptr;
     const bool pressedOnly =
         cameByKey && std::find(pressedOnly_.begin(), pressedOnly_.end(), now) != pressedOnly_.end();
     if (now && now->window() == window_ && !pressedOnly)

@@ -20,8 +20,8 @@ namespace zelmo {
 // event of the application: the window and each control in it, those added later too.
 class FocusTracker : public QObject {
 public:
-    // Follows the focus of `window`, whose Start is `start`.
-    FocusTracker(QWidget* window, QWidget* start);
+    // Follows the focus of `window`.
+    explicit FocusTracker(QWidget* window);
 
     // Buttons that an access key moves the focus to only to press them; the reader stays where
     // it was.
@@ -30,27 +30,21 @@ public:
     // The control of the window that last had the focus, but not a button pressed only by key.
     QWidget* readerStandsOn() const { return heard_; }
 
-    // The control Start last took the focus from by its access key, until it is forgotten.
-    QWidget* startTakenByKeyFrom() const { return startTakenFrom_; }
-    void forgetStartTakenFrom() { startTakenFrom_ = nullptr; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void watch(QObject* object);
-    void follow(QWidget* old, QWidget* now);
+    void follow(QWidget* now);
     // Whether the move being reported came to `now` by an access key; each move is asked once.
     bool takeCameByKey(const QWidget* now);
 
     QWidget* window_;
-    QWidget* start_;
     // The control the last focus event came to, and whether an access key brought it there.
     QPointer<QObject> arrivedAt_;
     bool arrivedByKey_ = false;
     QPointer<QWidget> heard_;
     std::vector<QPointer<QWidget>> pressedOnly_;
-    QPointer<QWidget> startTakenFrom_;
 };
 
 } // namespace zelmo

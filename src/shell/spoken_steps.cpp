@@ -61,8 +61,6 @@ void SpokenSteps::endStep()
         announce(window_, stepWords_);
     stepWords_.clear();
     accepted_ = nullptr;
-    // Asked once per step: a later step finds Start where the learner left it.
-    focus_.forgetStartTakenFrom();
 }
 
 bool SpokenSteps::announced(BelongsTo owner) const
@@ -74,8 +72,6 @@ bool SpokenSteps::announced(BelongsTo owner) const
         return false;
     case BelongsTo::Owner::OwnWords:
         return owner.control && owner.control == readerStoodOn_;
-    case BelongsTo::Owner::HandedBack:
-        return owner.control && owner.control == focus_.startTakenByKeyFrom();
     case BelongsTo::Owner::Step:
         return boxAhead_;
     }

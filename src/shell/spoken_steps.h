@@ -25,9 +25,6 @@ struct BelongsTo {
         // `control`, which says them itself, in its name or text, as the focus arrives: announced
         // only where the reader stood in it already as the step began.
         OwnWords,
-        // `control`, which says them itself as Start hands the focus back to it: announced only
-        // where Start took the focus from it by its access key, as the reader then hears no move.
-        HandedBack,
         // The step, given under its box: announced before the box where the step has one, else
         // told with the control the focus comes to, or with `control`, which the step accepts,
         // read again where it keeps the focus; announced once the step is shown where neither is.
@@ -39,7 +36,6 @@ struct BelongsTo {
     static BelongsTo window() { return {}; }
     static BelongsTo arrivalAt(QWidget* control) { return {Owner::Arrival, control}; }
     static BelongsTo ownWordsOf(QWidget* control) { return {Owner::OwnWords, control}; }
-    static BelongsTo handedBackTo(QWidget* control) { return {Owner::HandedBack, control}; }
     static BelongsTo step(QWidget* accepted = nullptr) { return {Owner::Step, accepted}; }
 };
 

@@ -101,6 +101,9 @@ GapTextWindow::GapTextWindow(const Exercise& exercise, const GapWindowData& data
     const GapMaterial& material = data.material;
     QWidget* area = client();
 
+    // Start opens gap 1: its access key leaves the focus where it is, so that the focus does not
+    // leave the gap only to come back, which a screen reader hears as a move or not at all.
+    pressInPlaceByAccessKey(startButton());
     onClick(startButton(), [this] { presentStep(run_.start()); });
     onClick(solutionButton(), [this] { presentStep(run_.solution()); });
     onClick(helpButton(), [this] { presentStep(run_.help()); });
@@ -320,9 +323,10 @@ void GapTextWindow::sayOpenedGap(const GapTextOutcome& step)
         step.gaps.begin(), step.gaps.end(), [&step](const GapTextOutcome::GapChange& change) {
             return change.gap == step.entry && change.look == GapTextOutcome::Look::Open;
         });
-    // Start opens the gaps and hands the focus to the first, which says it is open.
+    // Start opens the gaps and gives the focus to the first, which says it is open; where the
+    // focus stays in it (Start pressed by its access key from there), the words are announced.
     if (gap && opened)
-        say(texts::gapOpened(gap->accessibleName(), gap->text()), BelongsTo::handedBackTo(gap));
+        say(texts::gapOpened(gap->accessibleName(), gap->text()), BelongsTo::ownWordsOf(gap));
 }
 
 void GapTextWindow::nameGaps()
