@@ -20,7 +20,10 @@ public:
     static bool isPane(const QWidget* widget);
 
 private:
-    using QWidget::QWidget;
+    explicit ShownChildrenPane(QWidget* window)
+        : QWidget(window)
+    {
+    }
 };
 
 // The interface of a widget whose children a screen reader meets only while they are not
